@@ -1,0 +1,191 @@
+#include "fortune/FortuneTable.h"
+
+#include <gtest/gtest.h>
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fortune {
+namespace {
+
+constexpr std::string_view ideographicSpace = "\u3000";
+
+// Converts with the C library's iconv; nothing when a character has no code in
+// the target encoding.
+std::optional<std::string> Converted(const std::string& text, const char* to, const char* from)
+{
+    const iconv_t descriptor = iconv_open(to, from);
+    if (descriptor == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error(std::string("iconv cannot convert to ") + to);
+    const std::unique_ptr<void, int (*)(iconv_t)> closer(descriptor, iconv_close);
+
+    std::string input = text;
+    std::string output(4 * text.size() + 16, '\0');
+    char* in = input.data();
+    char* out = output.data();
+    std::size_t inLeft = input.size();
+    std::size_t outLeft = output.size();
+    const std::size_t irreversible = iconv(descriptor, &in, &inLeft, &out, &outLeft);
+    if (irreversible != 0 || inLeft != 0)
+        return std::nullopt;
+    output.resize(output.size() - outLeft);
+    return output;
+}
+
+std::optional<std::string> InWindows932(const std::string& utf8)
+{
+    return Converted(utf8, "CP932", "UTF-8");
+}
+
+std::size_t CharacterCount(const std::string& utf8)
+{
+    const std::optional<std::string> utf32 = Converted(utf8, "UTF-32LE", "UTF-8");
+    if (!utf32)
+        throw std::invalid_argument("not UTF-8");
+    return utf32->size() / 4;
+}
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// The spaces a line begins with, as runs: "I2 S5" is two U+3000 then five U+0020.
+std::string IndentOf(std::string_view line)
+{
+    std::string runs;
+    char kind = 0;
+    int count = 0;
+    auto closeRun = [&] {
+        if (count > 0)
+            runs += (runs.empty() ? "" : " ") + std::string(1, kind) + std::to_string(count);
+    };
+    while (!line.empty()) {
+        char next;
+        if (line.starts_with(' '))
+            next = 'S';
+        else if (line.starts_with(ideographicSpace))
+            next = 'I';
+        else
+            break;
+        if (next != kind) {
+            closeRun();
+            kind = next;
+            count = 0;
+        }
+        ++count;
+        line.remove_prefix(next == 'S' ? 1 : ideographicSpace.size());
+    }
+    closeRun();
+    return runs;
+}
+
+struct TTextCase {
+    int number;
+    std::size_t characters;
+    std::size_t windows932Bytes;
+    std::vector<std::string> indents;  // one per line
+    std::vector<int> emptyLines;       // numbered from 1
+};
+
+void PrintTo(const TTextCase& c, std::ostream* out)
+{
+    *out << "text " << c.number;
+}
+
+class FortuneTextTest : public testing::TestWithParam<TTextCase> {};
+
+TEST_P(FortuneTextTest, HasItsLengthInCharactersAndInWindows932)
+{
+    const TTextCase& c = GetParam();
+    const std::string& text = FortuneOfNumber(c.number).Text;
+    EXPECT_EQ(CharacterCount(text), c.characters);
+
+    const std::optional<std::string> encoded = InWindows932(text);
+    ASSERT_TRUE(encoded) << "a character has no Windows-932 code";
+    EXPECT_EQ(encoded->size(), c.windows932Bytes);
+    // Back again unchanged: no look-alike (a wave dash for the fullwidth tilde)
+    // that Windows-932 would silently turn into another character.
+    EXPECT_EQ(Converted(*encoded, "UTF-8", "CP932"), text);
+}
+
+TEST_P(FortuneTextTest, HasItsLinesAndTheirSpacesInPlace)
+{
+    const TTextCase& c = GetParam();
+    const std::string& text = FortuneOfNumber(c.number).Text;
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+
+    const std::vector<std::string> lines = LinesOf(text);
+    ASSERT_EQ(lines.size(), c.indents.size());
+    std::vector<int> emptyLines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(IndentOf(lines[i]), c.indents[i]) << "line " << i + 1;
+        if (lines[i].empty())
+            emptyLines.push_back(static_cast<int>(i) + 1);
+    }
+    EXPECT_EQ(emptyLines, c.emptyLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EightFortunes, FortuneTextTest,
+    testing::Values(
+        TTextCase{1, 61, 111, {"I1", "", "", "", "I1 S5 I1 S2 I13"}, {3, 4}},
+        TTextCase{2, 53, 95, {"I1", "", "", "", "I1 S5 I1 S2 I13"}, {2, 3, 4}},
+        TTextCase{3, 108, 204, {"", "", "", "", "I1 S5 I1 S2 I14"}, {4}},
+        TTextCase{4, 91, 170, {"I1", "", "", "", "I1 S5 I1 S2 I14"}, {4}},
+        TTextCase{5, 94, 176, {"", "", "", "", "I1 S5 I1 S2 I14"}, {}},
+        TTextCase{6, 103, 191, {"I1", "", "", "", "S5 I1 S2 I24"}, {4}},
+        TTextCase{7, 84, 153, {"I1", "I2", "I3", "", "S5 I1 S2 I24"}, {4}},
+        TTextCase{8, 31, 61, {"I1", ""}, {}}),
+    [](const testing::TestParamInfo<TTextCase>& info) {
+        return "Text" + std::to_string(info.param.number);
+    });
+
+TEST(FortuneTableTest, HoldsTheEightFortunesInNumberOrder)
+{
+    const auto& table = FortuneTable();
+    for (int number = 1; number <= 8; ++number) {
+        SCOPED_TRACE(number);
+        const TFortune& fortune = FortuneOfNumber(number);
+        EXPECT_EQ(&fortune, &table[number - 1]);
+        EXPECT_EQ(fortune.Number, number);
+        EXPECT_EQ(ControlName(fortune.Picture), "Image" + std::to_string(number));
+        EXPECT_EQ(fortune.SmallFont, number >= 3 && number <= 7);
+    }
+    EXPECT_THROW(FortuneOfNumber(0), std::out_of_range);
+    EXPECT_THROW(FortuneOfNumber(9), std::out_of_range);
+}
+
+TEST(FortuneTableTest, HintsNameTheCatsInWindows932)
+{
+    for (const TFortune& fortune : FortuneTable()) {
+        SCOPED_TRACE(fortune.Number);
+        EXPECT_EQ(fortune.Hint.empty(), fortune.Number == 8);  // Image8 shows no cat
+        const std::optional<std::string> encoded = InWindows932(fortune.Hint);
+        ASSERT_TRUE(encoded);
+        EXPECT_EQ(Converted(*encoded, "UTF-8", "CP932"), fortune.Hint);
+    }
+    // The breeds stand in ASCII parentheses; only the credit lines use fullwidth ones.
+    for (int number : {1, 2}) {
+        const std::string& hint = FortuneOfNumber(number).Hint;
+        EXPECT_NE(hint.find('('), std::string::npos);
+        EXPECT_TRUE(hint.ends_with(')'));
+        EXPECT_EQ(hint.find("（"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace fortune

@@ -1,0 +1,29 @@
+#include "fortune/FortuneView.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace fortune {
+namespace {
+
+TEST(FortuneViewTest, NamesTheControlsAsTheFormDoes)
+{
+    EXPECT_EQ(ControlName(TFortuneControl::title), "title");
+    EXPECT_EQ(ControlName(TFortuneControl::Button1), "Button1");
+    EXPECT_EQ(ControlName(TFortuneControl::Panel1), "Panel1");
+    EXPECT_EQ(ControlName(TFortuneControl::label), "label");
+    EXPECT_EQ(ControlName(TFortuneControl::Form1), "Form1");
+}
+
+TEST(FortuneViewTest, EachFortuneHasThePictureOfItsDigit)
+{
+    for (int number = 1; number <= 8; ++number)
+        EXPECT_EQ(ControlName(PictureOfFortune(number)), "Image" + std::to_string(number));
+    EXPECT_THROW(PictureOfFortune(0), std::out_of_range);
+    EXPECT_THROW(PictureOfFortune(9), std::out_of_range);
+}
+
+} // namespace
+} // namespace fortune
