@@ -125,18 +125,15 @@ def glyph_mask(size, text, face, centre, stroke=0):
     return mask
 
 
-def paint(picture, mask, colour, offset=(0, 0)):
-    layer = Image.new("RGB", picture.size, colour)
-    if offset != (0, 0):
-        mask = ImageChops.offset(mask, *offset)
-    picture.paste(layer, (0, 0), mask)
+def paint(picture, mask, colour):
+    picture.paste(Image.new("RGB", picture.size, colour), (0, 0), mask)
 
 
 def letter(picture, text, face, centre, fill, outline=None, outline_width=0, shadow=None, shadow_offset=(0, 0)):
     """Paints lettering: an optional hard drop shadow, an optional outline, then the fill."""
     if shadow:
-        shadow_mask = glyph_mask(picture.size, text, face, centre, outline_width)
-        paint(picture, shadow_mask, shadow, shadow_offset)
+        shifted = (centre[0] + shadow_offset[0], centre[1] + shadow_offset[1])
+        paint(picture, glyph_mask(picture.size, text, face, shifted, outline_width), shadow)
     if outline:
         paint(picture, glyph_mask(picture.size, text, face, centre, outline_width), outline)
     paint(picture, glyph_mask(picture.size, text, face, centre), fill)
@@ -297,7 +294,7 @@ def image5(photos):
 
 
 def image6(photos):
-    """One frame of the walking tabby, tail raised, turned to walk left; large cyan 大吉 with a blue drop shadow at the upper left."""
+    """One frame of the walking tabby, tail raised, turned to walk left; cyan 大吉 shadowed blue at the upper left."""
     plate = photos["locomotion"]
     frame = cover(plate, 356, 12, 146, mirror=True)
     picture = frame.filter(ImageFilter.UnsharpMask(radius=1.5, percent=60, threshold=2))
