@@ -1,0 +1,230 @@
+#include "vcl/Application.h"
+
+#include "vcl/Events.h"
+#include "vcl/Form.h"
+#include "vcl/Hints.h"
+#include "vcl/SessionEnd.h"
+#include "vcl/graphics/Icon.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
+
+namespace vcl {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+std::string TypeName(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
+// For objects thrown from outside the Exception family: a box of its own, like
+// the system's report of a fault, naming the type and the program.
+void ShowForeignException(const std::string& typeName, const std::string& detail, const std::string& program)
+{
+    QString text = QStringLiteral("例外 %1 がモジュール %2 で発生しました。")
+                       .arg(QString::fromStdString(typeName), QString::fromStdString(program));
+    if (!detail.empty())
+        text += QLatin1Char('\n') + QString::fromStdString(detail);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("アプリケーション エラー"), text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace
+
+int StartupShowCommand()
+{
+    constexpr int kShowDefault = 10;
+    const char* value = std::getenv("LUNAPA_SHOW_COMMAND");
+    if (!value || !*value)
+        return kShowDefault;
+    char* end = nullptr;
+    const long command = std::strtol(value, &end, 10);
+    return *end == '\0' && command >= 0 && command <= 11 ? int(command) : kShowDefault;
+}
+
+std::string ErrorBoxText(const std::string& message)
+{
+    if (message.empty())
+        return message;
+    const auto last = static_cast<unsigned char>(message.back());
+    // Every byte of a multi-byte character sorts after ".", so only the last
+    // byte needs looking at.
+    return last > static_cast<unsigned char>('.') ? message + "." : message;
+}
+
+void RunEvent(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        if (Application)
+            Application->HandleException(std::current_exception());
+        else
+            std::fputs("an event handler raised an exception with no application to report it\n", stderr);
+    }
+}
+
+void RunPaint(const std::function<void()>& paint)
+{
+    try {
+        paint();
+    } catch (...) {
+        // A box must not open in the middle of painting: report right after.
+        QTimer::singleShot(0, [exception = std::current_exception()] {
+            if (Application)
+                Application->HandleException(exception);
+        });
+    }
+}
+
+TApplication::TApplication(const char* programName) : TComponent(nullptr), programName_(programName)
+{
+    argv_[0] = programName_.data();
+    argv_[1] = nullptr;
+    // Forms scale themselves by the screen's pixels per inch; Qt must not scale them again.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qtApplication_ = std::make_unique<QApplication>(argc_, argv_);
+    Application = this;
+    LoadApplicationIcon();
+    hints_ = std::make_unique<THintManager>(*this);
+    sessionEnd_ = std::make_unique<TSessionEnd>([this] { terminated_ = true; QCoreApplication::exit(0); });
+}
+
+TApplication::~TApplication()
+{
+    if (cleanupRegistered_)
+        EndOfRunCleanup();
+    hints_->SetEnabled(false);
+    DestroyComponents();
+    sessionEnd_.reset();
+    hints_.reset();
+    icon_.reset();
+    Application = nullptr;
+    qtApplication_.reset();
+}
+
+void TApplication::LoadApplicationIcon()
+{
+    QFile resource(QStringLiteral(":/MAINICON"));
+    if (!resource.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = resource.readAll();
+    SetIcon(std::make_unique<TIcon>(std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                              std::size_t(data.size()))));
+}
+
+void TApplication::Initialize()
+{
+    if (InitProc)
+        InitProc();
+}
+
+void TApplication::SetTitle(const std::string& title)
+{
+    if (title_ == title)
+        return;
+    title_ = title;
+}
+
+void TApplication::SetIcon(std::unique_ptr<TIcon> icon)
+{
+    icon_ = std::move(icon);
+    if (icon_)
+        QApplication::setWindowIcon(icon_->Handle());
+}
+
+void TApplication::AdoptForm(TForm* form, std::unique_ptr<TComponent> owned)
+{
+    InsertComponent(std::move(owned));
+    form->AfterConstruction();
+    if (!mainForm_) {
+        form->HandleNeeded();
+        mainForm_ = form;
+    }
+}
+
+void TApplication::MainFormDestroyed(TForm* form)
+{
+    if (mainForm_ == form)
+        mainForm_ = nullptr;
+}
+
+void TApplication::Run()
+{
+    running_ = true;
+    cleanupRegistered_ = true;
+    struct RunningFlag {
+        bool& running;
+        ~RunningFlag() { running = false; }
+    } runningFlag{running_};
+
+    if (!mainForm_)
+        return;
+    mainForm_->ApplyShowCommand(StartupShowCommand());
+    mainForm_->Show();
+    if (!terminated_)
+        QApplication::exec();
+    terminated_ = true;
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::HandleException(std::exception_ptr exception)
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    try {
+        std::rethrow_exception(exception);
+    } catch (const EAbort&) {
+    } catch (const Exception& error) {
+        ShowException(error);
+    } catch (const std::exception& error) {
+        ShowForeignException(TypeName(typeid(error)), error.what(), programName_);
+    } catch (...) {
+        const std::type_info* type = abi::__cxa_current_exception_type();
+        ShowForeignException(type ? TypeName(*type) : "?", {}, programName_);
+    }
+}
+
+void TApplication::ShowException(const Exception& exception)
+{
+    QWidget* previouslyActive = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
+                    QString::fromStdString(ErrorBoxText(exception.Message())), QMessageBox::Ok,
+                    previouslyActive);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (previouslyActive)
+        previouslyActive->activateWindow();
+}
+
+void TApplication::EndOfRunCleanup()
+{
+    hints_->SetEnabled(false);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip)
+            widget->hide();
+    DestroyComponents();
+}
+
+} // namespace vcl

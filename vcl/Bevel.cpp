@@ -1,0 +1,30 @@
+#include "vcl/Bevel.h"
+
+#include "vcl/Canvas.h"
+#include "vcl/Properties.h"
+
+namespace vcl {
+
+TBevel::TBevel(TComponent* owner) : TGraphicControl(owner)
+{
+    RegisterProperty("Shape", [this](const TFormValue& v) {
+        shape_ = EnumValue<TBevelShape>(v, {{"bsFrame", TBevelShape::bsFrame}});
+        Invalidate();
+    });
+    RegisterProperty("Style", [this](const TFormValue& v) {
+        style_ = EnumValue<TBevelStyle>(v, {{"bsLowered", TBevelStyle::bsLowered}, {"bsRaised", TBevelStyle::bsRaised}});
+        Invalidate();
+    });
+}
+
+void TBevel::Paint(TCanvas& canvas)
+{
+    const bool lowered = style_ == TBevelStyle::bsLowered;
+    const TColor outer = lowered ? clBtnShadow : clBtnHighlight;
+    const TColor inner = lowered ? clBtnHighlight : clBtnShadow;
+    // The inner outline first; the outer one is drawn over it where they cross.
+    canvas.FrameRect(QRect(QPoint(1, 1), QPoint(Width() - 1, Height() - 1)), inner);
+    canvas.FrameRect(QRect(QPoint(0, 0), QPoint(Width() - 2, Height() - 2)), outer);
+}
+
+} // namespace vcl

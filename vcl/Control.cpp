@@ -1,0 +1,368 @@
+#include "vcl/Control.h"
+
+#include "vcl/Application.h"
+#include "vcl/Canvas.h"
+#include "vcl/Hints.h"
+#include "vcl/Properties.h"
+#include "vcl/Screen.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace vcl {
+
+// ---- TControl -------------------------------------------------------------
+
+TControl::TControl(TComponent* owner) : TComponent(owner)
+{
+    font_.OnChange = [this] {
+        if (!inheritingFont_)
+            parentFont_ = false;
+        FontChanged();
+    };
+
+    RegisterProperty("Left", [this](const TFormValue& v) { SetBounds(IntValue(v), Top(), Width(), Height()); });
+    RegisterProperty("Top", [this](const TFormValue& v) { SetBounds(Left(), IntValue(v), Width(), Height()); });
+    RegisterProperty("Width", [this](const TFormValue& v) { SetBounds(Left(), Top(), IntValue(v), Height()); });
+    RegisterProperty("Height", [this](const TFormValue& v) { SetBounds(Left(), Top(), Width(), IntValue(v)); });
+    RegisterProperty("Visible", [this](const TFormValue& v) { SetVisible(BooleanValue(v)); });
+    RegisterProperty("Color", [this](const TFormValue& v) { SetColor(ColorValue(v)); });
+    RegisterProperty("ParentColor", [this](const TFormValue& v) { SetParentColor(BooleanValue(v)); });
+    RegisterProperty("Font.Charset", [this](const TFormValue& v) {
+        font_.SetCharset(EnumValue<int>(v, {{"DEFAULT_CHARSET", DEFAULT_CHARSET}, {"SHIFTJIS_CHARSET", SHIFTJIS_CHARSET}}));
+    });
+    RegisterProperty("Font.Color", [this](const TFormValue& v) { font_.SetColor(ColorValue(v)); });
+    RegisterProperty("Font.Height", [this](const TFormValue& v) { font_.SetHeight(IntValue(v)); });
+    RegisterProperty("Font.Name", [this](const TFormValue& v) { font_.SetName(StringValue(v)); });
+    RegisterProperty("Font.Style", [this](const TFormValue& v) {
+        TFontStyles style;
+        for (const std::string& member : SetValue(v).members) {
+            bool& flag = member == "fsBold"        ? style.bold
+                       : member == "fsItalic"      ? style.italic
+                       : member == "fsUnderline"   ? style.underline
+                       : member == "fsStrikeOut"   ? style.strikeOut
+                                                   : throw EPropertyValue();
+            flag = true;
+        }
+        font_.SetStyle(style);
+    });
+    RegisterProperty("ParentFont", [this](const TFormValue& v) { SetParentFont(BooleanValue(v)); });
+    RegisterProperty("Hint", [this](const TFormValue& v) { SetHint(StringValue(v)); });
+    RegisterProperty("ShowHint", [this](const TFormValue& v) { SetShowHint(BooleanValue(v)); });
+    RegisterProperty("ParentShowHint", [this](const TFormValue& v) { SetParentShowHint(BooleanValue(v)); });
+}
+
+TControl::~TControl()
+{
+    if (Application)
+        Application->Hints().ControlDestroyed(this);
+    if (parent_)
+        parent_->RemoveControl(this);
+}
+
+void TControl::RegisterCaptionProperty()
+{
+    RegisterProperty("Caption", [this](const TFormValue& v) { SetCaption(StringValue(v)); });
+}
+
+void TControl::SetParent(TWinControl* parent)
+{
+    if (parent_ == parent)
+        return;
+    if (parent_)
+        parent_->RemoveControl(this);
+    parent_ = parent;
+    if (parent_) {
+        parent_->InsertControl(this);
+        InheritColor();
+        InheritFont();
+        InheritShowHint();
+    }
+    ParentChanged();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    const QRect bounds(left, top, width, height);
+    if (bounds_ == bounds)
+        return;
+    const QRect oldBounds = bounds_;
+    bounds_ = bounds;
+    BoundsChanged(oldBounds);
+    if (parent_)
+        parent_->ChildBoundsChanged();
+}
+
+void TControl::SetVisible(bool visible)
+{
+    if (visible_ == visible)
+        return;
+    visible_ = visible;
+    VisibleChanged();
+    if (parent_)
+        parent_->ChildBoundsChanged();
+    // What lies under a resting pointer may have changed.
+    if (Application)
+        Application->Hints().RecheckSoon();
+}
+
+void TControl::SetColor(TColor color)
+{
+    parentColor_ = false;
+    if (color_ == color)
+        return;
+    color_ = color;
+    ColorChanged();
+}
+
+void TControl::SetParentColor(bool parentColor)
+{
+    if (parentColor_ == parentColor)
+        return;
+    parentColor_ = parentColor;
+    InheritColor();
+}
+
+void TControl::InheritColor()
+{
+    if (!parentColor_ || !parent_ || color_ == parent_->Color())
+        return;
+    color_ = parent_->Color();
+    ColorChanged();
+}
+
+void TControl::SetParentFont(bool parentFont)
+{
+    if (parentFont_ == parentFont)
+        return;
+    parentFont_ = parentFont;
+    InheritFont();
+}
+
+void TControl::InheritFont()
+{
+    if (!parentFont_ || !parent_)
+        return;
+    inheritingFont_ = true;
+    font_ = parent_->Font();
+    inheritingFont_ = false;
+}
+
+void TControl::SetShowHint(bool showHint)
+{
+    parentShowHint_ = false;
+    if (showHint_ == showHint)
+        return;
+    showHint_ = showHint;
+    ShowHintChanged();
+}
+
+void TControl::SetParentShowHint(bool parentShowHint)
+{
+    parentShowHint_ = parentShowHint;
+    InheritShowHint();
+}
+
+void TControl::InheritShowHint()
+{
+    if (!parentShowHint_ || !parent_ || showHint_ == parent_->ShowHint())
+        return;
+    showHint_ = parent_->ShowHint();
+    ShowHintChanged();
+}
+
+void TControl::SetCaption(const std::string& caption)
+{
+    if (caption_ == caption)
+        return;
+    caption_ = caption;
+    CaptionChanged();
+}
+
+void TControl::ScaleBy(int multiplier, int divider)
+{
+    const int left = MulDiv(Left(), multiplier, divider);
+    const int top = MulDiv(Top(), multiplier, divider);
+    const int width = MulDiv(Left() + Width(), multiplier, divider) - left;
+    const int height = MulDiv(Top() + Height(), multiplier, divider) - top;
+    if (!parentFont_)
+        font_.SetSize(MulDiv(font_.Size(), multiplier, divider));
+    SetBounds(left, top, width, height);
+}
+
+// ---- TGraphicControl ------------------------------------------------------
+
+void TGraphicControl::Invalidate()
+{
+    if (Parent() && Visible())
+        Parent()->InvalidateRect(BoundsRect());
+}
+
+void TGraphicControl::BoundsChanged(const QRect& oldBounds)
+{
+    if (Parent() && Visible()) {
+        Parent()->InvalidateRect(oldBounds);
+        Parent()->InvalidateRect(BoundsRect());
+    }
+}
+
+void TGraphicControl::VisibleChanged()
+{
+    if (Parent())
+        Parent()->InvalidateRect(BoundsRect());
+}
+
+// ---- TWinControl ----------------------------------------------------------
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner)
+{
+    RegisterProperty("TabOrder", [this](const TFormValue& v) { SetTabOrder(IntValue(v)); });
+    RegisterProperty("TabStop", [this](const TFormValue& v) { SetTabStop(BooleanValue(v)); });
+}
+
+TWinControl::~TWinControl()
+{
+    // What this control owns goes first, while its widget still exists.
+    DestroyComponents();
+    for (TControl* control : controls_) {
+        control->parent_ = nullptr;
+        if (auto* windowed = dynamic_cast<TWinControl*>(control); windowed && windowed->Handle())
+            windowed->Handle()->setParent(nullptr);
+    }
+}
+
+void TWinControl::SetHandle(std::unique_ptr<QWidget> widget)
+{
+    widget_ = std::move(widget);
+    widget_->setFocusPolicy(Qt::NoFocus);
+}
+
+void TWinControl::InsertControl(TControl* control) { controls_.push_back(control); }
+
+void TWinControl::RemoveControl(TControl* control)
+{
+    std::erase(controls_, control);
+    InvalidateRect(control->BoundsRect());
+}
+
+void TWinControl::SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
+
+void TWinControl::SetTabStop(bool tabStop)
+{
+    tabStop_ = tabStop;
+    if (widget_)
+        widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+bool TWinControl::CanFocus() const
+{
+    for (const TControl* control = this; control; control = control->Parent())
+        if (!control->Visible())
+            return false;
+    return widget_ != nullptr;
+}
+
+bool TWinControl::Focused() const { return widget_ && widget_->hasFocus(); }
+
+void TWinControl::SetFocus()
+{
+    if (widget_)
+        widget_->setFocus(Qt::OtherFocusReason);
+}
+
+TControl* TWinControl::GraphicControlAt(QPoint point) const
+{
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        TControl* control = *it;
+        if (control->Visible() && !dynamic_cast<TWinControl*>(control) && control->BoundsRect().contains(point))
+            return control;
+    }
+    return nullptr;
+}
+
+void TWinControl::Invalidate()
+{
+    if (widget_)
+        widget_->update();
+}
+
+void TWinControl::InvalidateRect(const QRect& rect)
+{
+    if (QWidget* client = ClientWidget())
+        client->update(rect);
+}
+
+void TWinControl::PaintWindow(TCanvas& canvas)
+{
+    canvas.FillRect(QRect(QPoint(0, 0), ClientWidget()->size()), Color());
+    PaintControls(canvas);
+}
+
+void TWinControl::PaintControls(TCanvas& canvas)
+{
+    QPainter& painter = canvas.Painter();
+    for (TControl* control : controls_) {
+        auto* graphic = dynamic_cast<TGraphicControl*>(control);
+        if (!graphic || !graphic->Visible())
+            continue;
+        painter.save();
+        painter.translate(graphic->Left(), graphic->Top());
+        painter.setClipRect(QRect(0, 0, graphic->Width(), graphic->Height()), Qt::IntersectClip);
+        graphic->Paint(canvas);
+        painter.restore();
+    }
+}
+
+void TWinControl::ScaleBy(int multiplier, int divider)
+{
+    for (TControl* control : std::vector<TControl*>(controls_))
+        control->ScaleBy(multiplier, divider);
+    TControl::ScaleBy(multiplier, divider);
+}
+
+void TWinControl::BoundsChanged(const QRect&)
+{
+    if (widget_)
+        widget_->setGeometry(BoundsRect());
+}
+
+void TWinControl::VisibleChanged()
+{
+    if (widget_)
+        widget_->setVisible(Visible() && Parent());
+}
+
+void TWinControl::ParentChanged()
+{
+    if (!widget_)
+        return;
+    widget_->setParent(Parent() ? Parent()->ClientWidget() : nullptr);
+    widget_->setGeometry(BoundsRect());
+    widget_->setVisible(Visible() && Parent());
+}
+
+void TWinControl::FontChanged()
+{
+    if (widget_)
+        widget_->setFont(Font().ToQFont());
+    for (TControl* control : controls_)
+        control->InheritFont();
+    Invalidate();
+}
+
+void TWinControl::ShowHintChanged()
+{
+    for (TControl* control : controls_)
+        control->InheritShowHint();
+}
+
+void TWinControl::ColorChanged()
+{
+    for (TControl* control : controls_)
+        control->InheritColor();
+    Invalidate();
+}
+
+} // namespace vcl

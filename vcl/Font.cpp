@@ -1,0 +1,120 @@
+#include "vcl/Font.h"
+
+#include "vcl/Screen.h"
+
+#include <QFont>
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+
+namespace vcl {
+namespace {
+
+// Windows faces the program names, with the metric-compatible Linux faces
+// that stand in for them. Substituted in-process: fontconfig has no alias.
+void InstallFaceSubstitutes()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+        QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    });
+}
+
+} // namespace
+
+TFont::TFont() : name_("ＭＳ Ｐゴシック"), pixelsPerInch_(ScreenPixelsPerInch()) {}
+
+TFont::TFont(const TFont& other)
+    : name_(other.name_), charset_(other.charset_), height_(other.height_), style_(other.style_),
+      color_(other.color_), pixelsPerInch_(other.pixelsPerInch_)
+{
+}
+
+TFont& TFont::operator=(const TFont& other)
+{
+    if (SameLook(other))
+        return *this;
+    name_ = other.name_;
+    charset_ = other.charset_;
+    height_ = other.height_;
+    style_ = other.style_;
+    color_ = other.color_;
+    pixelsPerInch_ = other.pixelsPerInch_;
+    Changed();
+    return *this;
+}
+
+bool TFont::SameLook(const TFont& other) const
+{
+    return name_ == other.name_ && charset_ == other.charset_ && height_ == other.height_
+        && style_ == other.style_ && color_ == other.color_;
+}
+
+int TFont::Size() const { return -MulDiv(height_, 72, pixelsPerInch_); }
+
+void TFont::SetSize(int points) { SetHeight(-MulDiv(points, pixelsPerInch_, 72)); }
+
+void TFont::SetName(const std::string& name)
+{
+    if (name_ != name) {
+        name_ = name;
+        Changed();
+    }
+}
+
+void TFont::SetCharset(int charset)
+{
+    if (charset_ != charset) {
+        charset_ = charset;
+        Changed();
+    }
+}
+
+void TFont::SetHeight(int height)
+{
+    if (height_ != height) {
+        height_ = height;
+        Changed();
+    }
+}
+
+void TFont::SetStyle(TFontStyles style)
+{
+    if (!(style_ == style)) {
+        style_ = style;
+        Changed();
+    }
+}
+
+void TFont::SetColor(TColor color)
+{
+    if (color_ != color) {
+        color_ = color;
+        Changed();
+    }
+}
+
+int TFont::CellHeight() const { return std::abs(height_); }
+
+QFont TFont::ToQFont() const
+{
+    InstallFaceSubstitutes();
+    QFont font(QString::fromStdString(name_));
+    // A positive height would count internal leading too; these faces have none.
+    font.setPixelSize(std::max(1, CellHeight()));
+    font.setBold(style_.bold);
+    font.setItalic(style_.italic);
+    font.setUnderline(style_.underline);
+    font.setStrikeOut(style_.strikeOut);
+    return font;
+}
+
+void TFont::Changed()
+{
+    if (OnChange)
+        OnChange();
+}
+
+} // namespace vcl

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "vcl/Colors.h"
+
+#include <functional>
+#include <string>
+
+class QFont;
+
+namespace vcl {
+
+inline constexpr int DEFAULT_CHARSET = 1;
+inline constexpr int SHIFTJIS_CHARSET = 128;
+
+struct TFontStyles {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    bool operator==(const TFontStyles&) const = default;
+};
+
+// A font as the window's controls keep it. A negative Height is the character
+// height in pixels without internal leading; Size is in points, converted
+// through the pixels per inch the screen had when the font was made.
+class TFont {
+public:
+    TFont();
+    TFont(const TFont& other);
+    TFont& operator=(const TFont& other);  // takes the look, keeps OnChange
+
+    const std::string& Name() const { return name_; }
+    int Charset() const { return charset_; }
+    int Height() const { return height_; }
+    int Size() const;
+    TFontStyles Style() const { return style_; }
+    TColor Color() const { return color_; }
+    int PixelsPerInch() const { return pixelsPerInch_; }
+
+    void SetName(const std::string& name);
+    void SetCharset(int charset);
+    void SetHeight(int height);
+    void SetSize(int points);
+    void SetStyle(TFontStyles style);
+    void SetColor(TColor color);
+
+    // The height of one line of text: the character cell, which for the
+    // Gothic faces used here is the pixel height itself.
+    int CellHeight() const;
+
+    // The face as Qt draws it; Windows face names map to Linux faces.
+    QFont ToQFont() const;
+
+    bool SameLook(const TFont& other) const;
+
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    std::string name_;
+    int charset_ = DEFAULT_CHARSET;
+    int height_ = -11;
+    TFontStyles style_;
+    TColor color_ = clWindowText;
+    int pixelsPerInch_;
+};
+
+} // namespace vcl

@@ -1,0 +1,282 @@
+#include "vcl/FormParser.h"
+
+#include "vcl/Exceptions.h"
+
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+namespace vcl {
+namespace {
+
+class FormParser {
+public:
+    explicit FormParser(std::string_view text) : text_(text) {}
+
+    TFormObject ParseRoot()
+    {
+        TFormObject root = ParseObject();
+        SkipSpace();
+        if (!AtEnd())
+            Fail("text after the last \"end\"");
+        return root;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const
+    {
+        throw EReadError("フォーム定義の " + std::to_string(line_) + " 行目が不正です: " + what);
+    }
+
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
+
+    void SkipSpace()
+    {
+        while (!AtEnd() && std::isspace(static_cast<unsigned char>(Peek()))) {
+            if (Peek() == '\n')
+                ++line_;
+            ++pos_;
+        }
+    }
+
+    static bool IsNameChar(char c)
+    {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    }
+
+    std::string ReadName()
+    {
+        SkipSpace();
+        const std::size_t start = pos_;
+        while (!AtEnd() && (IsNameChar(Peek()) || (Peek() == '.' && pos_ > start)))
+            ++pos_;
+        if (pos_ == start)
+            Fail("a name was expected");
+        return std::string(text_.substr(start, pos_ - start));
+    }
+
+    void Expect(char c)
+    {
+        SkipSpace();
+        if (Peek() != c)
+            Fail(std::string("\"") + c + "\" was expected");
+        ++pos_;
+    }
+
+    // Looks at the next word without taking it.
+    std::string PeekWord()
+    {
+        SkipSpace();
+        std::size_t end = pos_;
+        while (end < text_.size() && IsNameChar(text_[end]))
+            ++end;
+        return std::string(text_.substr(pos_, end - pos_));
+    }
+
+    TFormObject ParseObject()
+    {
+        SkipSpace();
+        TFormObject object;
+        object.line = line_;
+        if (PeekWord() != "object")
+            Fail("\"object\" was expected");
+        ReadName();
+        object.name = ReadName();
+        Expect(':');
+        object.className = ReadName();
+        for (;;) {
+            SkipSpace();
+            if (AtEnd())
+                Fail("\"end\" is missing for object " + object.name);
+            const std::string word = PeekWord();
+            if (word == "end") {
+                ReadName();
+                return object;
+            }
+            if (word == "object")
+                object.children.push_back(ParseObject());
+            else if (!object.children.empty())
+                Fail("property " + word + " after the children of " + object.name);
+            else
+                object.properties.push_back(ParseProperty());
+        }
+    }
+
+    TFormProperty ParseProperty()
+    {
+        TFormProperty property;
+        property.line = line_;
+        property.name = ReadName();
+        Expect('=');
+        property.value = ParseValue();
+        return property;
+    }
+
+    TFormValue ParseValue()
+    {
+        SkipSpace();
+        TFormValue value;
+        value.line = line_;
+        const char c = Peek();
+        if (c == '\'' || c == '#')
+            value.value = ParseString();
+        else if (c == '-' || std::isdigit(static_cast<unsigned char>(c)))
+            value.value = ParseInteger();
+        else if (c == '[')
+            value.value = ParseSet();
+        else if (c == '{')
+            value.value = ParseBinary();
+        else if (IsNameChar(c))
+            value.value = TFormValue::Identifier{ReadName()};
+        else
+            Fail("a value was expected");
+        return value;
+    }
+
+    std::int64_t ParseInteger()
+    {
+        const std::size_t start = pos_;
+        if (Peek() == '-')
+            ++pos_;
+        while (!AtEnd() && std::isdigit(static_cast<unsigned char>(Peek())))
+            ++pos_;
+        std::int64_t number = 0;
+        const auto [end, error] = std::from_chars(text_.data() + start, text_.data() + pos_, number);
+        if (error != std::errc() || end != text_.data() + pos_)
+            Fail("a whole number was expected");
+        return number;
+    }
+
+    static void AppendUtf8(std::string& out, std::uint32_t code)
+    {
+        if (code < 0x80) {
+            out += char(code);
+        } else if (code < 0x800) {
+            out += char(0xC0 | (code >> 6));
+            out += char(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += char(0xE0 | (code >> 12));
+            out += char(0x80 | ((code >> 6) & 0x3F));
+            out += char(0x80 | (code & 0x3F));
+        } else {
+            out += char(0xF0 | (code >> 18));
+            out += char(0x80 | ((code >> 12) & 0x3F));
+            out += char(0x80 | ((code >> 6) & 0x3F));
+            out += char(0x80 | (code & 0x3F));
+        }
+    }
+
+    std::string ParseString()
+    {
+        std::string text;
+        for (;;) {
+            if (Peek() == '\'') {
+                ++pos_;
+                for (;;) {
+                    if (AtEnd() || Peek() == '\n')
+                        Fail("a string is not closed");
+                    if (Peek() == '\'') {
+                        ++pos_;
+                        if (Peek() != '\'')
+                            break;
+                    }
+                    text += Peek();
+                    ++pos_;
+                }
+            } else if (Peek() == '#') {
+                ++pos_;
+                const std::int64_t code = ParseInteger();
+                if (code < 0 || code > 0x10FFFF)
+                    Fail("a character code out of range");
+                AppendUtf8(text, std::uint32_t(code));
+            } else {
+                // Pieces may also be joined across lines with "+".
+                const std::size_t mark = pos_;
+                const int markLine = line_;
+                SkipSpace();
+                if (Peek() != '+') {
+                    pos_ = mark;
+                    line_ = markLine;
+                    return text;
+                }
+                ++pos_;
+                SkipSpace();
+                if (Peek() != '\'' && Peek() != '#')
+                    Fail("a string was expected after \"+\"");
+            }
+        }
+    }
+
+    TFormValue::Set ParseSet()
+    {
+        ++pos_;
+        TFormValue::Set set;
+        SkipSpace();
+        if (Peek() == ']') {
+            ++pos_;
+            return set;
+        }
+        for (;;) {
+            set.members.push_back(ReadName());
+            SkipSpace();
+            if (Peek() == ']') {
+                ++pos_;
+                return set;
+            }
+            Expect(',');
+        }
+    }
+
+    static std::optional<int> HexDigit(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return std::nullopt;
+    }
+
+    TFormValue::Binary ParseBinary()
+    {
+        ++pos_;
+        TFormValue::Binary bytes;
+        std::optional<int> high;
+        for (;;) {
+            SkipSpace();
+            if (AtEnd())
+                Fail("a binary block is not closed");
+            const char c = Peek();
+            ++pos_;
+            if (c == '}')
+                break;
+            const std::optional<int> digit = HexDigit(c);
+            if (!digit)
+                Fail("a hexadecimal digit was expected");
+            if (high) {
+                bytes.push_back(std::uint8_t(*high << 4 | *digit));
+                high.reset();
+            } else {
+                high = digit;
+            }
+        }
+        if (high)
+            Fail("a binary block has an odd number of digits");
+        return bytes;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
+
+} // namespace
+
+TFormObject ParseFormDefinition(std::string_view text)
+{
+    return FormParser(text).ParseRoot();
+}
+
+} // namespace vcl

@@ -1,0 +1,97 @@
+#include "vcl/FormReader.h"
+
+#include "vcl/Bevel.h"
+#include "vcl/Button.h"
+#include "vcl/Exceptions.h"
+#include "vcl/Image.h"
+#include "vcl/Label.h"
+#include "vcl/Panel.h"
+
+#include <array>
+#include <functional>
+#include <string_view>
+
+namespace vcl {
+namespace {
+
+struct ControlClass {
+    std::string_view name;
+    TControl* (*create)(TComponent* owner);
+};
+
+template <class T>
+TControl* Make(TComponent* owner)
+{
+    return Create<T>(owner);
+}
+
+// The control classes a form definition may name.
+constexpr std::array kControlClasses{
+    ControlClass{"TBevel", Make<TBevel>},
+    ControlClass{"TButton", Make<TButton>},
+    ControlClass{"TImage", Make<TImage>},
+    ControlClass{"TLabel", Make<TLabel>},
+    ControlClass{"TPanel", Make<TPanel>},
+};
+
+std::string AtLine(int line) { return "（" + std::to_string(line) + " 行目）"; }
+
+bool IsEvent(const TFormProperty& property)
+{
+    return property.name.starts_with("On") && std::holds_alternative<TFormValue::Identifier>(property.value.value);
+}
+
+void ApplyProperties(TComponent& component, const TFormObject& definition, const THandlerTable& handlers)
+{
+    for (const TFormProperty& property : definition.properties) {
+        if (!IsEvent(property)) {
+            component.SetProperty(property);
+            continue;
+        }
+        const std::string& handlerName = std::get<TFormValue::Identifier>(property.value.value).name;
+        const auto handler = handlers.find(handlerName);
+        if (handler == handlers.end())
+            throw EReadError("メソッド " + handlerName + " が見つかりません" + AtLine(property.line));
+        component.SetEvent(property.name, handler->second, property.line);
+    }
+}
+
+TControl* CreateControl(const TFormObject& definition, TForm& owner)
+{
+    for (const ControlClass& controlClass : kControlClasses)
+        if (controlClass.name == definition.className)
+            return controlClass.create(&owner);
+    throw EReadError("クラス " + definition.className + " が見つかりません" + AtLine(definition.line));
+}
+
+void ReadChildren(TWinControl& parent, const TFormObject& definition, TForm& form, const THandlerTable& handlers)
+{
+    for (const TFormObject& child : definition.children) {
+        if (form.FindComponent(child.name))
+            throw EReadError("コンポーネント名 " + child.name + " は既に存在します" + AtLine(child.line));
+        TControl* control = CreateControl(child, form);
+        control->SetName(child.name);
+        ApplyProperties(*control, child, handlers);
+        control->SetParent(&parent);
+        if (!child.children.empty()) {
+            auto* container = dynamic_cast<TWinControl*>(control);
+            if (!container)
+                throw EReadError(child.className + " は子コントロールを持てません" + AtLine(child.line));
+            ReadChildren(*container, child, form, handlers);
+        }
+    }
+}
+
+} // namespace
+
+void ReadFormObject(TForm& form, const TFormObject& definition, const THandlerTable& handlers)
+{
+    form.SetName(definition.name);
+    ApplyProperties(form, definition, handlers);
+    ReadChildren(form, definition, form, handlers);
+    form.Loaded();
+    for (int index = 0; index < form.ComponentCount(); ++index)
+        form.Component(index)->Loaded();
+}
+
+} // namespace vcl

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "vcl/Form.h"
+#include "vcl/FormParser.h"
+
+namespace vcl {
+
+// Applies a parsed form definition to a form: the form's own settings first,
+// then each control in order, made by class name, named, given its settings
+// and placed on its parent, the children after their parent's settings.
+// Events are bound to the handlers by name. Finally every component hears
+// Loaded(). Throws EReadError for an unknown class, property or handler.
+void ReadFormObject(TForm& form, const TFormObject& definition, const THandlerTable& handlers);
+
+} // namespace vcl

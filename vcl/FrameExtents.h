@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QMargins>
+
+class QWidget;
+
+namespace vcl {
+
+// The size of the frame the window manager will put round a top-level window
+// that is created but not yet shown. Asked of the window manager on X11
+// (_NET_REQUEST_FRAME_EXTENTS); no frame elsewhere or when it does not answer.
+QMargins RequestFrameExtents(QWidget& window);
+
+} // namespace vcl

@@ -1,0 +1,18 @@
+#include "vcl/Image.h"
+
+#include "vcl/Canvas.h"
+#include "vcl/Properties.h"
+
+namespace vcl {
+
+TImage::TImage(TComponent* owner) : TGraphicControl(owner)
+{
+    RegisterProperty("Picture.Data", [this](const TFormValue& v) {
+        picture_.LoadData(BinaryValue(v));
+        Invalidate();
+    });
+}
+
+void TImage::Paint(TCanvas& canvas) { picture_.Draw(canvas.Painter(), QPoint(0, 0)); }
+
+} // namespace vcl

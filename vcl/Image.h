@@ -1,0 +1,21 @@
+#pragma once
+
+#include "vcl/Control.h"
+#include "vcl/graphics/Picture.h"
+
+namespace vcl {
+
+// A picture control: paints its picture at the picture's own size at its
+// top-left corner, neither stretched nor centred.
+class TImage : public TGraphicControl {
+public:
+    explicit TImage(TComponent* owner);
+
+    TPicture& Picture() { return picture_; }
+    void Paint(TCanvas& canvas) override;
+
+private:
+    TPicture picture_;
+};
+
+} // namespace vcl

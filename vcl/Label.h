@@ -1,0 +1,30 @@
+#pragma once
+
+#include "vcl/Control.h"
+
+namespace vcl {
+
+// A text control. It fills its rectangle with its colour, then draws its
+// caption as lines of text; with AutoSize it takes the size of its text,
+// keeping its left and top.
+class TLabel : public TGraphicControl {
+public:
+    explicit TLabel(TComponent* owner);
+
+    void Paint(TCanvas& canvas) override;
+    void Loaded() override { AdjustBounds(); }
+
+protected:
+    void CaptionChanged() override;
+    void FontChanged() override;
+
+private:
+    // The caption as measured: an empty one, or a lone "&", counts as a space.
+    QString MeasuredText() const;
+    void AdjustBounds();
+
+    bool autoSize_ = true;
+    bool showAccelChar_ = true;
+};
+
+} // namespace vcl

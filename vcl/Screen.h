@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+namespace vcl {
+
+// The screen's logical pixels per inch, read once from the primary screen
+// (96 where there is none). Fonts convert points to pixels through it.
+int ScreenPixelsPerInch();
+void SetScreenPixelsPerInch(int pixelsPerInch);
+
+// a * b / c rounded to the nearest whole number, halves away from zero.
+int MulDiv(int a, int b, int c);
+
+// Where a window of the given outer size goes when centred on the desktop:
+// (DW - W) div 2, (DH - H) div 2, negatives moved to 0.
+QPoint DesktopCenterPosition(QSize desktop, QSize outer);
+
+} // namespace vcl

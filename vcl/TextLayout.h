@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+class QColor;
+class QPainter;
+class QPoint;
+
+namespace vcl {
+
+// Multi-line text laid out the way the system's text drawing does it: left
+// aligned, never wrapped, a new line at every LF, CR or CRLF, tabs expanded
+// to every eighth average character width, and, with accelerators shown,
+// "&&" as "&" and "&x" as an underlined "x". Each line is as high as the
+// font's character cell.
+class TTextLayout {
+public:
+    TTextLayout(const QString& text, const QFont& font, int cellHeight, bool showAccelChar);
+
+    QSize Size() const;
+    void Draw(QPainter& painter, QPoint topLeft, const QColor& color) const;
+
+private:
+    struct Line {
+        QString text;
+        std::vector<int> underlined;  // indices into text
+    };
+    int LineWidth(const Line& line) const;
+    int AdvanceTo(const Line& line, int index) const;
+
+    std::vector<Line> lines_;
+    QFont font_;
+    int cellHeight_;
+    int tabWidth_;
+};
+
+} // namespace vcl
