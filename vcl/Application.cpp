@@ -14,6 +14,7 @@
 
 #include <cxxabi.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
@@ -51,7 +52,7 @@ int StartupShowCommand()
 {
     constexpr int kShowDefault = 10;
     const char* value = std::getenv("LUNAPA_SHOW_COMMAND");
-    if (!value || !*value)
+    if (!value || !std::isdigit(static_cast<unsigned char>(*value)))
         return kShowDefault;
     char* end = nullptr;
     const long command = std::strtol(value, &end, 10);

@@ -1,0 +1,300 @@
+#include "ModalBoxWatcher.h"
+
+#include "vcl/Application.h"
+#include "vcl/Button.h"
+#include "vcl/Exceptions.h"
+#include "vcl/Form.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+
+using namespace vcl;
+
+namespace {
+
+// A form with one button, built by hand; what a press does is up to the test.
+class ButtonForm : public TForm {
+public:
+    explicit ButtonForm(TComponent* owner) : TForm(owner)
+    {
+        button = Create<TButton>(this);
+        button->SetBounds(10, 10, 95, 25);
+        button->SetCaption("押す");
+        button->SetParent(this);
+        button->OnClick = [this](TComponent*) {
+            ++presses;
+            if (onPress)
+                onPress();
+        };
+        SetClientSize(200, 100);
+    }
+
+    void Press() { QTest::keyClick(button->Handle(), Qt::Key_Space); }
+
+    TButton* button;
+    int presses = 0;
+    std::function<void()> onPress;
+};
+
+// A form whose definition is missing, so building it fails.
+class TMissingForm : public TForm {
+public:
+    explicit TMissingForm(TComponent* owner) : TForm(owner) { ReadDefinition("TMissingForm", {}); }
+};
+
+// A form whose OnCreate handler fails.
+class FailingCreateForm : public TForm {
+public:
+    explicit FailingCreateForm(TComponent* owner) : TForm(owner)
+    {
+        OnCreate = [](TComponent*) { throw Exception("作成に失敗"); };
+        SetClientSize(200, 100);
+    }
+};
+
+// A form that looks, while it is being built, at the reference it is built for.
+class SelfCheckingForm;
+SelfCheckingForm* selfCheckingReference = nullptr;
+
+class SelfCheckingForm : public TForm {
+public:
+    explicit SelfCheckingForm(TComponent* owner) : TForm(owner), sawItself(selfCheckingReference == this) {}
+    bool sawItself;
+};
+
+class ApplicationTest : public testing::Test {
+protected:
+    void TearDown() override { Application->DestroyComponents(); }
+};
+
+std::vector<QWidget*> VisibleWindows()
+{
+    std::vector<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowType() != Qt::ToolTip)
+            windows.push_back(widget);
+    return windows;
+}
+
+} // namespace
+
+TEST(ErrorBoxTextTest, FullStopFollowsWhatSortsAfterAFullStop)
+{
+    struct Case {
+        const char* message;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"abc", "abc."},
+        {"1", "1."},
+        {"x.", "x."},
+        {"x!", "x!"},
+        {"x)", "x)"},
+        {"x ", "x "},
+        {"x-", "x-"},
+        {"a/", "a/."},
+        {"。", "。."},
+        {"TForm1 リソースが見つかりません", "TForm1 リソースが見つかりません."},
+        {"JPEG エラー #42", "JPEG エラー #42."},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorBoxText(c.message), c.shown) << "message: \"" << c.message << '"';
+}
+
+TEST_F(ApplicationTest, ErrorBoxIsApplicationModalUnderTheTitle)
+{
+    ButtonForm* form = nullptr;
+    Application->CreateForm(form);
+    form->Show();
+    QTRY_VERIFY(form->Handle()->isVisible());
+
+    ModalBoxWatcher watcher;
+    int pressesWhileUp = -1;
+    watcher.WhileShown = [&] {
+        // A real click on the button reaches the window system's input path,
+        // which refuses it while the box is up.
+        QTest::mouseClick(form->Handle()->windowHandle(), Qt::LeftButton, {},
+                          form->button->Handle()->mapTo(form->Handle(), QPoint(40, 12)));
+        pressesWhileUp = form->presses;
+    };
+    Application->ShowException(Exception("壊れています"));
+
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    const auto& box = watcher.Boxes().front();
+    EXPECT_EQ(box.caption, QStringLiteral("ルナパ２００２"));
+    EXPECT_EQ(box.text, QStringLiteral("壊れています."));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.modality, Qt::ApplicationModal);
+    EXPECT_EQ(box.buttonCount, 1);
+    EXPECT_EQ(pressesWhileUp, 0);
+
+    QTest::mouseClick(form->Handle()->windowHandle(), Qt::LeftButton, {},
+                      form->button->Handle()->mapTo(form->Handle(), QPoint(40, 12)));
+    EXPECT_EQ(form->presses, 1) << "the window takes input again once the box is gone";
+}
+
+TEST_F(ApplicationTest, EmptyMessageGivesABoxWithNoText)
+{
+    ModalBoxWatcher watcher;
+    Application->ShowException(Exception(""));
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_TRUE(watcher.Boxes().front().text.isEmpty());
+}
+
+TEST_F(ApplicationTest, FailedConstructionLeavesNoFormAndNoWindow)
+{
+    TMissingForm* form = nullptr;
+    ModalBoxWatcher watcher;
+    try {
+        Application->CreateForm(form);
+        FAIL() << "building a form without a definition must fail";
+    } catch (const Exception& error) {
+        EXPECT_EQ(form, nullptr);
+        EXPECT_EQ(Application->MainForm(), nullptr);
+        EXPECT_EQ(Application->ComponentCount(), 0);
+        // What the entry does with it.
+        Application->ShowException(error);
+    }
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(watcher.Boxes().front().caption, QStringLiteral("ルナパ２００２"));
+    EXPECT_EQ(watcher.Boxes().front().text, QStringLiteral("TMissingForm リソースが見つかりません."));
+    EXPECT_TRUE(VisibleWindows().empty());
+}
+
+TEST_F(ApplicationTest, ReferenceIsSetBeforeTheFormIsBuilt)
+{
+    Application->CreateForm(selfCheckingReference);
+    ASSERT_NE(selfCheckingReference, nullptr);
+    EXPECT_TRUE(selfCheckingReference->sawItself);
+    EXPECT_EQ(Application->MainForm(), selfCheckingReference);
+}
+
+TEST_F(ApplicationTest, ExceptionInOnCreateIsReportedAndBuildingGoesOn)
+{
+    FailingCreateForm* form = nullptr;
+    ModalBoxWatcher watcher;
+    Application->CreateForm(form);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Application->MainForm(), form);
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(watcher.Boxes().front().text, QStringLiteral("作成に失敗."));
+}
+
+TEST_F(ApplicationTest, AbortInAHandlerIsDroppedAndTheNextPressWorks)
+{
+    ButtonForm* form = nullptr;
+    Application->CreateForm(form);
+    form->Show();
+    ModalBoxWatcher watcher;
+    form->onPress = [] { throw EAbort(); };
+    form->Press();
+    QTest::qWait(50);
+    EXPECT_TRUE(watcher.Boxes().empty());
+
+    form->onPress = nullptr;
+    form->Press();
+    EXPECT_EQ(form->presses, 2);
+}
+
+TEST_F(ApplicationTest, ExceptionInAHandlerIsReportedAndTheNextPressWorks)
+{
+    ButtonForm* form = nullptr;
+    Application->CreateForm(form);
+    form->Show();
+    ModalBoxWatcher watcher;
+    form->onPress = [] { throw Exception("押せません"); };
+    form->Press();
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(watcher.Boxes().front().text, QStringLiteral("押せません."));
+
+    form->onPress = nullptr;
+    form->Press();
+    EXPECT_EQ(form->presses, 2);
+    EXPECT_EQ(watcher.Boxes().size(), 1u);
+}
+
+TEST_F(ApplicationTest, ForeignExceptionGoesToABoxNamingItsType)
+{
+    ButtonForm* form = nullptr;
+    Application->CreateForm(form);
+    form->Show();
+    ModalBoxWatcher watcher;
+    form->onPress = [] { throw std::runtime_error("boom"); };
+    form->Press();
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(watcher.Boxes().front().caption, QStringLiteral("アプリケーション エラー"));
+    EXPECT_TRUE(watcher.Boxes().front().text.contains(QStringLiteral("std::runtime_error")));
+    EXPECT_TRUE(watcher.Boxes().front().text.contains(QStringLiteral("boom")));
+}
+
+TEST_F(ApplicationTest, ClosingTheMainFormEndsTheRunAndLeavesTheWindowUp)
+{
+    ButtonForm* form = nullptr;
+    Application->CreateForm(form);
+    form->onPress = [&] { form->Close(); };
+    QTimer::singleShot(0, [&] { form->Press(); });
+    Application->Run();
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_FALSE(Application->Running());
+    EXPECT_EQ(form->presses, 1);
+    EXPECT_TRUE(form->Handle()->isVisible()) << "the window stays until the program ends";
+}
+
+TEST_F(ApplicationTest, CloseBoxEndsTheRun)
+{
+    ButtonForm* form = nullptr;
+    Application->CreateForm(form);
+    QTimer::singleShot(0, [&] { form->Handle()->close(); });
+    Application->Run();
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(form->presses, 0);
+}
+
+void ExpectSignalEndsTheRun(int signal)
+{
+    ButtonForm* form = nullptr;
+    Application->CreateForm(form);
+    bool loopRan = false;
+    QTimer::singleShot(0, [&] {
+        loopRan = true;
+        std::raise(signal);
+    });
+    Application->Run();
+    EXPECT_TRUE(loopRan);
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(form->presses, 0);
+}
+
+TEST_F(ApplicationTest, SigtermEndsTheRun) { ExpectSignalEndsTheRun(SIGTERM); }
+
+TEST_F(ApplicationTest, SighupEndsTheRun) { ExpectSignalEndsTheRun(SIGHUP); }
+
+TEST_F(ApplicationTest, RunWithoutAMainFormReturnsAtOnce)
+{
+    Application->Run();
+    EXPECT_FALSE(Application->Running());
+}
+
+TEST(StartupShowCommandTest, ReadsOnlyWholeNumbers)
+{
+    struct Case {
+        const char* value;
+        int command;
+    };
+    const Case cases[] = {{"3", 3}, {"7", 7}, {"1", 1}, {"", 10}, {"x", 10}, {"3x", 10}, {" 3", 10}, {"-1", 10}, {"99", 10}};
+    for (const Case& c : cases) {
+        setenv("LUNAPA_SHOW_COMMAND", c.value, 1);
+        EXPECT_EQ(StartupShowCommand(), c.command) << "value \"" << c.value << '"';
+    }
+    unsetenv("LUNAPA_SHOW_COMMAND");
+    EXPECT_EQ(StartupShowCommand(), 10);
+}
