@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "Fixtures.h"
+#include "vcl/Exceptions.h"
+#include "vcl/graphics/Bitmap.h"
+#include "vcl/graphics/Icon.h"
+#include "vcl/graphics/JPEGImage.h"
+#include "vcl/graphics/Picture.h"
+
+using namespace fixtures;
+
+namespace {
+
+const std::string kDamagedRecord = "ピクチャデータが不正です";
+
+Bytes BitmapRecord() { return PictureRecord("TBitmap", Bmp24(TestPattern(3, 2))); }
+Bytes JpegRecord() { return PictureRecord("TJPEGImage", EncodeJpeg(TestPattern(16, 8))); }
+
+TEST(TPicture, EmptyPictureIsZeroByZeroAndDrawsNothing) {
+    vcl::TPicture picture;
+    EXPECT_EQ(picture.Graphic(), nullptr);
+    EXPECT_EQ(picture.Width(), 0);
+    EXPECT_EQ(picture.Height(), 0);
+    const QImage canvas = Render(picture, {4, 4});
+    EXPECT_EQ(canvas.pixel(0, 0), kSentinel);
+}
+
+TEST(TPicture, LoadsTheNamedClassAndForwardsToIt) {
+    const vcl::TPictureClasses classes;
+    vcl::TPicture picture;
+    picture.LoadData(BitmapRecord(), classes);
+    ASSERT_NE(dynamic_cast<vcl::TBitmap*>(picture.Graphic()), nullptr);
+    EXPECT_EQ(picture.Width(), 3);
+    EXPECT_EQ(picture.Height(), 2);
+    const QImage canvas = Render(picture, {4, 3}, {1, 1});
+    EXPECT_EQ(canvas.pixel(1, 1), TestPattern(3, 2).pixel(0, 0));
+    EXPECT_EQ(canvas.pixel(0, 0), kSentinel);
+
+    picture.LoadData(PictureRecord("TIcon", CornerMaskedIcon()), classes);
+    EXPECT_NE(dynamic_cast<vcl::TIcon*>(picture.Graphic()), nullptr);
+    EXPECT_EQ(picture.Width(), 32);
+}
+
+TEST(TPicture, JpegIsUnknownUntilRegistered) {
+    vcl::TPictureClasses classes;
+    EXPECT_EQ(classes.Find("TJPEGImage"), nullptr);
+    EXPECT_EQ(classes.ClassForExtension("jpg"), "");
+
+    vcl::RegisterJPEGImage(classes);
+    vcl::TPicture picture;
+    picture.LoadData(JpegRecord(), classes);
+    const auto* jpeg = dynamic_cast<vcl::TJPEGImage*>(picture.Graphic());
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_EQ(picture.Width(), 16);
+    EXPECT_EQ(jpeg->DecodeCount(), 0);
+    EXPECT_EQ(classes.ClassForExtension("jpg"), "TJPEGImage");
+    EXPECT_EQ(classes.ClassForExtension("JPEG"), "TJPEGImage");
+    EXPECT_EQ(classes.ClassForExtension("bmp"), "TBitmap");
+}
+
+TEST(TPicture, UnregisteredClassLeavesThePictureEmptyWithoutError) {
+    const vcl::TPictureClasses classes;
+    vcl::TPicture picture;
+    picture.LoadData(BitmapRecord(), classes);
+    for (const Bytes& record : {JpegRecord(), PictureRecord("TMetafile", {1, 2, 3}),
+                                PictureRecord("tbitmap", Bmp24(TestPattern(3, 2)))}) {
+        EXPECT_NO_THROW(picture.LoadData(record, classes));
+        EXPECT_EQ(picture.Graphic(), nullptr);
+        EXPECT_EQ(picture.Width(), 0);
+    }
+}
+
+TEST(TPicture, DamagedImageRaisesItsClassErrorAndKeepsThePreviousPicture) {
+    const vcl::TPictureClasses classes;
+    vcl::TPicture picture;
+    picture.LoadData(BitmapRecord(), classes);
+    const vcl::TGraphic* before = picture.Graphic();
+    Bytes broken = Bmp24(TestPattern(3, 2));
+    broken[0] = 'X';
+    EXPECT_THROW(picture.LoadData(PictureRecord("TBitmap", broken), classes), vcl::EInvalidGraphic);
+    EXPECT_EQ(picture.Graphic(), before);
+}
+
+struct RecordDamage {
+    const char* name;
+    std::function<Bytes()> make;
+};
+
+std::ostream& operator<<(std::ostream& out, const RecordDamage& damage) { return out << damage.name; }
+
+class DamagedRecord : public testing::TestWithParam<RecordDamage> {};
+
+TEST_P(DamagedRecord, IsAReadError) {
+    const vcl::TPictureClasses classes;
+    vcl::TPicture picture;
+    try {
+        picture.LoadData(GetParam().make(), classes);
+        FAIL() << "read without complaint";
+    } catch (const vcl::EReadError& error) {
+        EXPECT_EQ(error.Message(), kDamagedRecord);
+    }
+    EXPECT_EQ(picture.Graphic(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedRecord,
+    testing::Values(
+        RecordDamage{"Empty", [] { return Bytes{}; }},
+        RecordDamage{"NameRunsPastTheEnd", [] { return Bytes{7, 'T', 'B', 'i'}; }},
+        RecordDamage{"NoImageLength", [] { return Bytes{7, 'T', 'B', 'i', 't', 'm', 'a', 'p', 9, 0}; }},
+        RecordDamage{"ImageRunsPastTheEnd",
+                     [] {
+                         Bytes record = BitmapRecord();
+                         record.pop_back();
+                         return record;
+                     }},
+        RecordDamage{"ImageLengthPastTheEnd", [] {
+                         Bytes record = BitmapRecord();
+                         PutU32(record, 1 + 7, 0xFFFFFFFF);
+                         return record;
+                     }}),
+    [](const testing::TestParamInfo<RecordDamage>& info) { return std::string(info.param.name); });
+
+TEST(DefaultPictureClasses, KnowTheJpegClassOnceTheProgramRegistersIt) {
+    vcl::RegisterJPEGImage();
+    vcl::TPicture picture;
+    picture.LoadData(JpegRecord());
+    EXPECT_NE(dynamic_cast<vcl::TJPEGImage*>(picture.Graphic()), nullptr);
+}
+
+} // namespace

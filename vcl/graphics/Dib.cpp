@@ -1,0 +1,74 @@
+#include "vcl/graphics/Dib.h"
+
+#include <cstring>
+
+namespace vcl {
+namespace {
+
+constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr std::uint32_t kUncompressed = 0;
+constexpr std::uint32_t kTableColours = 256;
+
+std::uint64_t StoredRowBytes(std::int32_t width, std::uint16_t bitCount) {
+    return (std::uint64_t(width) * bitCount + 31) / 32 * 4;
+}
+
+QImage::Format FormatFor(std::uint16_t bitCount) {
+    switch (bitCount) {
+    case 8: return QImage::Format_Indexed8;
+    case 24: return QImage::Format_BGR888;
+    default: return QImage::Format_Invalid;
+    }
+}
+
+} // namespace
+
+DibHeader ReadDibHeader(DibReader& reader) {
+    const std::size_t start = reader.Position();
+    const std::uint32_t size = reader.U32();
+    if (size < kInfoHeaderSize) reader.Fail();
+    DibHeader header{};
+    header.width = reader.I32();
+    header.height = reader.I32();
+    const std::uint16_t planes = reader.U16();
+    header.bitCount = reader.U16();
+    const std::uint32_t compression = reader.U32();
+    reader.Skip(12); // image size and resolution: the rows are measured from width and depth
+    header.coloursUsed = reader.U32();
+    if (planes != 1 || compression != kUncompressed) reader.Fail();
+    reader.Seek(std::uint64_t(start) + size);
+    return header;
+}
+
+QList<QRgb> ReadDibColourTable(DibReader& reader, const DibHeader& header) {
+    if (header.bitCount != 8) {
+        reader.Skip(std::uint64_t(header.coloursUsed) * 4);
+        return {};
+    }
+    const std::uint32_t count = header.coloursUsed == 0 ? kTableColours : header.coloursUsed;
+    if (count > kTableColours) reader.Fail();
+    QList<QRgb> table(kTableColours, qRgb(0, 0, 0));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const auto entry = reader.Bytes(4);
+        table[i] = qRgb(entry[2], entry[1], entry[0]);
+    }
+    return table;
+}
+
+QImage ReadDibRows(DibReader& reader, std::int32_t width, std::int32_t height,
+                   std::uint16_t bitCount, const QList<QRgb>& colourTable) {
+    const QImage::Format format = FormatFor(bitCount);
+    if (format == QImage::Format_Invalid || width <= 0 || height <= 0) reader.Fail();
+    const std::uint64_t rowBytes = StoredRowBytes(width, bitCount);
+    if (rowBytes * std::uint64_t(height) > reader.Remaining()) reader.Fail();
+
+    QImage image(width, height, format);
+    if (image.isNull()) reader.Fail();
+    if (format == QImage::Format_Indexed8) image.setColorTable(colourTable);
+    const std::size_t pixelBytes = std::size_t(width) * bitCount / 8;
+    for (int y = height - 1; y >= 0; --y)
+        std::memcpy(image.scanLine(y), reader.Bytes(rowBytes).data(), pixelBytes);
+    return image;
+}
+
+} // namespace vcl

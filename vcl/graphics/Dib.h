@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <cstdint>
+
+#include "vcl/Exceptions.h"
+#include "vcl/graphics/ByteReader.h"
+
+namespace vcl {
+
+// The device-independent bitmap shared by BMP files and icon images: an information header,
+// a colour table and rows of pixels stored bottom row first, each padded to 4 bytes.
+using DibReader = ByteReader<EInvalidGraphic>;
+
+struct DibHeader {
+    std::int32_t width;
+    std::int32_t height;
+    std::uint16_t bitCount;
+    std::uint32_t coloursUsed;
+};
+
+// Reads the information header at the reader's position and leaves the reader after it,
+// longer header versions included. Only one plane and uncompressed pixels are accepted.
+DibHeader ReadDibHeader(DibReader& reader);
+
+// Reads the colour table that follows the header. An 8-bit table comes back with 256
+// entries, the ones the file leaves out black, so every pixel index names a colour;
+// a 24-bit image has no table (an optional one is skipped).
+QList<QRgb> ReadDibColourTable(DibReader& reader, const DibHeader& header);
+
+// Reads height rows of width pixels at 8 bits (an Indexed8 image with colourTable) or
+// 24 bits (a BGR888 image, the stored byte order). Other depths, sizes that are not
+// positive and rows that run past the data are refused before anything is allocated.
+QImage ReadDibRows(DibReader& reader, std::int32_t width, std::int32_t height,
+                   std::uint16_t bitCount, const QList<QRgb>& colourTable);
+
+} // namespace vcl

@@ -1,0 +1,110 @@
+#include "vcl/graphics/JPEGImage.h"
+
+#include <jerror.h>
+
+#include "vcl/graphics/Display.h"
+#include "vcl/graphics/JpegDecompressor.h"
+
+namespace vcl {
+namespace {
+
+constexpr int kPaletteDepth = 8;
+constexpr int kPaletteColours = 236;
+// Refuses the bitmap of a header that claims an absurd size before the library buffers it.
+constexpr std::uint64_t kMaxBitmapBytes = std::uint64_t{256} << 20;
+
+bool TooLargeToDecode(const jpeg_decompress_struct& info) {
+    const std::uint64_t bytesPerPixel = info.quantize_colors ? 1 : info.num_components;
+    return std::uint64_t{info.image_width} * info.image_height * bytesPerPixel > kMaxBitmapBytes;
+}
+
+QImage::Format BitmapFormat(const jpeg_decompress_struct& info) {
+    if (info.quantize_colors) return QImage::Format_Indexed8;
+    return info.out_color_components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888;
+}
+
+// One entry per colour of the library's map: its rows are red, green and blue, or a single
+// grey row for grey-scale output.
+std::vector<QRgb> ColourMapPalette(const jpeg_decompress_struct& info) {
+    std::vector<QRgb> palette;
+    for (int i = 0; i < info.actual_number_of_colors; ++i) {
+        if (info.out_color_components == 1) {
+            const int grey = info.colormap[0][i];
+            palette.push_back(qRgb(grey, grey, grey));
+        } else {
+            palette.push_back(qRgb(info.colormap[0][i], info.colormap[1][i], info.colormap[2][i]));
+        }
+    }
+    return palette;
+}
+
+} // namespace
+
+TJPEGImage::TJPEGImage(std::span<const std::uint8_t> file) : data_(file.begin(), file.end()) {
+    JpegDecompressor decompressor(data_);
+    decompressor.Run([this](jpeg_decompress_struct& info) {
+        jpeg_read_header(&info, TRUE);
+        multipleScans_ = jpeg_has_multiple_scans(&info);
+    });
+    const jpeg_decompress_struct& info = decompressor.Info();
+    width_ = static_cast<int>(info.image_width);
+    height_ = static_cast<int>(info.image_height);
+    grayscale_ = info.num_components == 1;
+}
+
+void TJPEGImage::Draw(QPainter& canvas, QPoint topLeft) {
+    if (decodeCount_ == 0) Decode();
+    if (!bitmap_.isNull()) canvas.drawImage(topLeft, bitmap_);
+}
+
+void TJPEGImage::Decode() {
+    ++decodeCount_;
+    const bool toPalette = DisplayDepth() <= kPaletteDepth;
+    JpegDecompressor decompressor(data_);
+    decompressor.Run([toPalette](jpeg_decompress_struct& info) {
+        jpeg_read_header(&info, TRUE);
+        info.scale_num = 1;
+        info.scale_denom = 1;
+        // RGB, or grey for one component; CMYK data ends in the library's conversion error.
+        info.out_color_space = info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+        info.dct_method = JDCT_ISLOW;
+        info.do_fancy_upsampling = TRUE;
+        if (toPalette) {
+            info.quantize_colors = TRUE;
+            info.desired_number_of_colors = kPaletteColours;
+            info.two_pass_quantize = TRUE;
+            info.dither_mode = JDITHER_FS;
+        }
+    });
+    const jpeg_decompress_struct& info = decompressor.Info();
+    if (TooLargeToDecode(info)) throw JpegError(JERR_OUT_OF_MEMORY);
+    decompressor.Run([](jpeg_decompress_struct& started) { jpeg_start_decompress(&started); });
+
+    // Rows that a failure leaves undecoded stay zero, as in a fresh device-independent bitmap.
+    bitmap_ = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                     BitmapFormat(info));
+    if (bitmap_.isNull()) throw JpegError(JERR_OUT_OF_MEMORY);
+    bitmap_.fill(0);
+    if (info.quantize_colors) {
+        palette_ = ColourMapPalette(info);
+        bitmap_.setColorTable(QList<QRgb>(palette_.begin(), palette_.end()));
+    }
+
+    uchar* const rows = bitmap_.bits();
+    const qsizetype rowBytes = bitmap_.bytesPerLine();
+    decompressor.Run([rows, rowBytes](jpeg_decompress_struct& reading) {
+        while (reading.output_scanline < reading.output_height) {
+            JSAMPROW row = rows + qsizetype{reading.output_scanline} * rowBytes;
+            jpeg_read_scanlines(&reading, &row, 1);
+        }
+        jpeg_finish_decompress(&reading);
+    });
+}
+
+void RegisterJPEGImage(TPictureClasses& classes) {
+    classes.Register("TJPEGImage", {"jpeg", "jpg"}, [](std::span<const std::uint8_t> file) {
+        return std::make_unique<TJPEGImage>(file);
+    });
+}
+
+} // namespace vcl

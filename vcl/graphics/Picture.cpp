@@ -1,0 +1,32 @@
+#include "vcl/graphics/Picture.h"
+
+#include <string_view>
+
+#include "vcl/Exceptions.h"
+#include "vcl/graphics/ByteReader.h"
+
+namespace vcl {
+namespace {
+
+constexpr const char* kDamagedRecord = "ピクチャデータが不正です";
+
+} // namespace
+
+void TPicture::LoadData(std::span<const std::uint8_t> record, const TPictureClasses& classes) {
+    ByteReader<EReadError> reader(record, kDamagedRecord);
+    const auto name = reader.Bytes(reader.U8());
+    const GraphicReader* read =
+        classes.Find(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
+    if (!read) {
+        graphic_.reset();
+        return;
+    }
+    const std::uint32_t imageLength = reader.U32();
+    graphic_ = (*read)(reader.Bytes(imageLength));
+}
+
+void TPicture::Draw(QPainter& canvas, QPoint topLeft) {
+    if (graphic_) graphic_->Draw(canvas, topLeft);
+}
+
+} // namespace vcl
