@@ -68,6 +68,8 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
     window_ = window.get();
     scrollArea_ = new QScrollArea(window_);
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    // Only the controls take the focus, never the scrolling frame round them.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
     surface_ = new ControlSurface(*this);
     surface_->setMouseTracking(true);
@@ -176,7 +178,9 @@ void TForm::PlaceOnDesktop()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize desktop = screen ? screen->virtualSize() : outer;
     const QPoint frameTopLeft = DesktopCenterPosition(desktop, outer);
-    window_->move(frameTopLeft + QPoint(frame.left(), frame.top()));
+    // Placed by its client area: where Qt already knows the frame, move()
+    // would take the point for the frame's corner.
+    window_->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window_->size()));
 }
 
 void TForm::Show()

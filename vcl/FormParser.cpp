@@ -167,6 +167,30 @@ private:
         }
     }
 
+    std::uint32_t ParseCharacterCode()
+    {
+        ++pos_;
+        const std::int64_t code = ParseInteger();
+        if (code < 0 || code > 0x10FFFF)
+            Fail("a character code out of range");
+        return std::uint32_t(code);
+    }
+
+    // "#code", or a character beyond 16 bits as the two codes of its UTF-16
+    // surrogate pair; half a pair is no character.
+    std::uint32_t ParseCharacter()
+    {
+        const std::uint32_t code = ParseCharacterCode();
+        if (code >= 0xDC00 && code <= 0xDFFF)
+            Fail("a character code is half of a pair");
+        if (code < 0xD800 || code > 0xDBFF)
+            return code;
+        const std::uint32_t low = Peek() == '#' ? ParseCharacterCode() : 0;
+        if (low < 0xDC00 || low > 0xDFFF)
+            Fail("a character code is half of a pair");
+        return 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    }
+
     std::string ParseString()
     {
         std::string text;
@@ -185,11 +209,7 @@ private:
                     ++pos_;
                 }
             } else if (Peek() == '#') {
-                ++pos_;
-                const std::int64_t code = ParseInteger();
-                if (code < 0 || code > 0x10FFFF)
-                    Fail("a character code out of range");
-                AppendUtf8(text, std::uint32_t(code));
+                AppendUtf8(text, ParseCharacter());
             } else {
                 // Pieces may also be joined across lines with "+".
                 const std::size_t mark = pos_;

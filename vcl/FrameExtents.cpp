@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -43,8 +44,9 @@ std::optional<QMargins> ReadFrameExtents(xcb_connection_t* connection, xcb_windo
 
 QMargins RequestFrameExtents(QWidget& window)
 {
+    // Elsewhere the platform knows its frame before the window is shown.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return {};
+        return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)

@@ -74,6 +74,10 @@ THintManager::THintManager(TApplication& application)
 {
     showTimer_.setSingleShot(true);
     hideTimer_.setSingleShot(true);
+    // The pauses are the least time a hint waits and stays; Qt's default
+    // coarse timers may fire up to 5% early.
+    showTimer_.setTimerType(Qt::PreciseTimer);
+    hideTimer_.setTimerType(Qt::PreciseTimer);
     recheckTimer_.setSingleShot(true);
     recheckTimer_.setInterval(0);
     connect(&showTimer_, &QTimer::timeout, this, [this] { ShowTimerExpired(); });
@@ -182,9 +186,13 @@ bool THintManager::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseMove:
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget != window_.get()) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            PointerAt(widget, mouse->position().toPoint(), mouse->globalPosition().toPoint());
+        // Looked at once, as the window gets it: a widget that ignores a move
+        // passes it on to its parent, which lies under the pointer as well but
+        // is not what the pointer rests on.
+        if (watched->isWindowType()) {
+            const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            if (QWidget* widget = QApplication::widgetAt(global); widget && widget != window_.get())
+                PointerAt(widget, widget->mapFromGlobal(global), global);
         }
         break;
     case QEvent::KeyPress:
@@ -203,7 +211,10 @@ bool THintManager::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ApplicationStateChange:
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
+        // Forgotten as well, so that a window opening under a resting
+        // pointer still shows the hint once the pointer moves.
         CancelHint();
+        hintControl_ = nullptr;
         break;
     default:
         break;

@@ -97,7 +97,8 @@ void TTextLayout::Draw(QPainter& painter, QPoint topLeft, const QColor& color) c
         for (const int index : line.underlined) {
             const int left = topLeft.x() + AdvanceTo(line, index);
             const int right = topLeft.x() + AdvanceTo(line, index + 1) - 1;
-            const int y = baseline + metrics.underlinePos();
+            // Inside the line's cell, where the face puts it below the cell.
+            const int y = std::min(baseline + metrics.underlinePos(), top + cellHeight_ - 1);
             painter.fillRect(QRect(QPoint(left, y), QPoint(right, y)), color);
         }
         top += cellHeight_;
