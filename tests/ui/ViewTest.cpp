@@ -1,0 +1,108 @@
+#include "tests/ui/MainWindow.h"
+
+#include "fortune/FortuneTable.h"
+
+#include <QRect>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace vcl;
+using fortune::TFortuneControl;
+using test_support::MainWindow;
+
+// What the view operations may touch, per control.
+struct ControlState {
+    bool visible;
+    std::string caption;
+    bool showHint;
+    TColor color;
+    int fontHeight;
+    QRect bounds;
+    bool operator==(const ControlState&) const = default;
+};
+
+std::map<std::string, ControlState> StateOf(TForm1& form)
+{
+    std::map<std::string, ControlState> state;
+    auto take = [&](TControl& control) {
+        state[control.Name()] = {control.Visible(), control.Caption(), control.ShowHint(),
+                                 control.Color(),   control.Font().Height(), control.BoundsRect()};
+    };
+    take(form);
+    for (int index = 0; index < form.ComponentCount(); ++index)
+        take(*dynamic_cast<TControl*>(form.Component(index)));
+    return state;
+}
+
+struct OperationCase {
+    const char* name;
+    std::function<void(TForm1&)> operation;
+    // What it changes, and with it.
+    std::function<void(std::map<std::string, ControlState>&)> expected;
+};
+
+class MainWindowView : public MainWindow, public testing::WithParamInterface<OperationCase> {};
+
+TEST_P(MainWindowView, EachOperationChangesOnlyItsProperty)
+{
+    std::map<std::string, ControlState> expected = StateOf(*form);
+    GetParam().expected(expected);
+    GetParam().operation(*form);
+    const std::map<std::string, ControlState> actual = StateOf(*form);
+    for (const auto& [name, state] : expected) {
+        const ControlState& now = actual.at(name);
+        EXPECT_EQ(now.visible, state.visible) << name;
+        EXPECT_EQ(now.caption, state.caption) << name;
+        EXPECT_EQ(now.showHint, state.showHint) << name;
+        EXPECT_EQ(now.color, state.color) << name;
+        EXPECT_EQ(now.fontHeight, state.fontHeight) << name;
+        EXPECT_EQ(now.bounds, state.bounds) << name;
+    }
+}
+
+const std::string kFiveLines = fortune::FortuneTable()[2].Text;
+
+TFont LabelFont(int height)
+{
+    TFont font;
+    font.SetHeight(height);
+    return font;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, MainWindowView,
+    testing::Values(
+        OperationCase{"HideTitle", [](TForm1& f) { f.SetControlVisible(TFortuneControl::title, false); },
+                      [](auto& s) { s["title"].visible = false; }},
+        OperationCase{"ShowImage3", [](TForm1& f) { f.SetControlVisible(TFortuneControl::Image3, true); },
+                      [](auto& s) { s["Image3"].visible = true; }},
+        OperationCase{"RecaptionButton",
+                      [](TForm1& f) { f.SetControlCaption(TFortuneControl::Button1, "閉じる"); },
+                      [](auto& s) { s["Button1"].caption = "閉じる"; }},
+        OperationCase{"ButtonShowHintOff",
+                      [](TForm1& f) { f.SetControlShowHint(TFortuneControl::Button1, false); }, [](auto&) {}},
+        // The pictures take the panel's colour as their own.
+        OperationCase{"PanelYellow", [](TForm1& f) { f.SetControlColor(TFortuneControl::Panel1, fortune::clYellow); },
+                      [](auto& s) {
+                          for (const char* name : {"Panel1", "title", "Image1", "Image2", "Image3", "Image4",
+                                                   "Image5", "Image6", "Image7", "Image8"})
+                              s[name].color = clYellow;
+                      }},
+        // The label measures its empty text again: one space of the 12-pixel font.
+        OperationCase{"LabelSmallFont", [](TForm1& f) { f.SetControlFontSize(TFortuneControl::label, 9); },
+                      [](auto& s) {
+                          s["label"].fontHeight = -12;
+                          s["label"].bounds.setSize({test_support::WidestLine(" ", LabelFont(-12)), 12});
+                      }},
+        OperationCase{"LabelText", [](TForm1& f) { f.SetControlCaption(TFortuneControl::label, kFiveLines); },
+                      [](auto& s) {
+                          s["label"].caption = kFiveLines;
+                          s["label"].bounds.setSize({test_support::WidestLine(kFiveLines, LabelFont(-13)), 65});
+                      }}),
+    [](const testing::TestParamInfo<OperationCase>& info) { return std::string(info.param.name); });
+
+} // namespace
