@@ -187,9 +187,11 @@ void TControl::ScaleBy(int multiplier, int divider)
     const int top = MulDiv(Top(), multiplier, divider);
     const int width = MulDiv(Left() + Width(), multiplier, divider) - left;
     const int height = MulDiv(Top() + Height(), multiplier, divider) - top;
+    SetBounds(left, top, width, height);
+    // The font after the bounds, so that a control sized by its text
+    // measures itself in the new font last.
     if (!parentFont_)
         font_.SetSize(MulDiv(font_.Size(), multiplier, divider));
-    SetBounds(left, top, width, height);
 }
 
 // ---- TGraphicControl ------------------------------------------------------
