@@ -181,6 +181,11 @@ void TForm::PlaceOnDesktop()
     // Placed by its client area: where Qt already knows the frame, move()
     // would take the point for the frame's corner.
     window_->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window_->size()));
+    // Qt gives a hidden window's new place to the native window only when it
+    // shows it, and that resets the native window's state: a window shown
+    // minimised would come up normal. So the native window takes it now.
+    if (QWindow* native = window_->windowHandle())
+        native->setGeometry(window_->geometry());
 }
 
 void TForm::Show()
