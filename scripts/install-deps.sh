@@ -7,7 +7,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-ipafo
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
              xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick
-             appstream desktop-file-utils dpkg-dev file)
+             appstream desktop-file-utils dpkg-dev file wmctrl)
 fi
 
 missing=()

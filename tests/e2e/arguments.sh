@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Arguments on the command line change nothing, not even the options Qt
+# would take for itself: the window still comes up on this display, with its
+# own class, caption, size, place and layout, and the presses work as ever.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+start_desktop
+start_program -platform offscreen -display :99 -name other -title other -geometry 100x100+0+0 \
+  -reverse -style windows --foo bar
+await_main_window
+
+expect_equal "caption" "$(window_name "$window")" "$CAPTION"
+wm_class=$(xprop -id "$window" -notype WM_CLASS)
+expect_equal "WM_CLASS" "${wm_class#*= }" '"lunapa2002", "lunapa2002"'
+expect_client_size
+expect_centred
+expect_equal "band at start" "$(band_colours)" "$AQUA"
+# Left to right as designed: the title picture at its place.
+expect_equal "pixels of the title picture unlike title.bmp" "$(title_unlike)" 0
+
+press_key space
+poll "the band to turn yellow" band_is "$YELLOW"
+press_key space
+wait_exit

@@ -1,0 +1,392 @@
+# Shared steps of the end-to-end tests, sourced by each of them: a private X
+# display managed by openbox, the installed program started on it, readings of
+# its window properties and of screenshots, and a clean-up that ends every
+# process started here, whatever way the test ends.
+#
+# Set by the test's registration: LUNAPA2002 (the installed binary, needed
+# before start_program) and E2E_ASSETS (the source pictures); E2E_ARTIFACTS,
+# if set, receives the screenshots and logs of a failed run.
+set -Eeuo pipefail
+shopt -s extglob
+trap 'echo "FAIL: command failed at ${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND" >&2' ERR
+
+# Window properties hold UTF-8 captions; read them as such.
+export LC_ALL=C.UTF-8
+unset QT_QPA_PLATFORM
+
+: "${E2E_ASSETS:?the folder of the source pictures}"
+E2E_TIMEOUT=${E2E_TIMEOUT:-10}
+
+readonly CAPTION=" ルナパ　２００２"
+readonly TITLE="ルナパ２００２"
+readonly CLIENT_WIDTH=300 CLIENT_HEIGHT=331
+readonly AQUA=0,255,255 YELLOW=255,255,0
+
+e2e_dir=$(mktemp -d "${TMPDIR:-/tmp}/lunapa2002-e2e.XXXXXX")
+xvfb_pid="" wm_pid="" runner_pid="" program_pid="" shot=""
+
+e2e_cleanup() {
+  local status=$?
+  # The runner first, so that it does not report the program's end.
+  [[ -n $runner_pid ]] && kill -KILL "$runner_pid" 2>/dev/null || true
+  [[ -n $program_pid ]] && kill -KILL "$program_pid" 2>/dev/null || true
+  [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  if [[ $status -ne 0 && -n ${E2E_ARTIFACTS:-} ]]; then
+    mkdir -p "$E2E_ARTIFACTS"
+    local picture
+    for picture in "$e2e_dir"/*.ppm; do
+      [[ -e $picture ]] && convert "$picture" "$E2E_ARTIFACTS/$(basename "${picture%.ppm}").png"
+    done
+    cp "$e2e_dir"/*.log "$e2e_dir"/program.* "$E2E_ARTIFACTS"/ 2>/dev/null || true
+    echo "screenshots and logs kept in $E2E_ARTIFACTS" >&2
+  fi
+  rm -rf "$e2e_dir"
+  exit "$status"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# expect_equal WHAT ACTUAL EXPECTED
+expect_equal() {
+  [[ $2 == "$3" ]] || fail "$1: got '$2', expected '$3'"
+  echo "ok: $1 = '$3'"
+}
+
+# poll WHAT COMMAND...: runs COMMAND until it succeeds, for E2E_TIMEOUT seconds at most.
+poll() {
+  local what=$1
+  shift
+  local deadline=$((${EPOCHREALTIME/./} + E2E_TIMEOUT * 1000000))
+  until "$@" >/dev/null 2>&1; do
+    ((${EPOCHREALTIME/./} < deadline)) || fail "timed out after ${E2E_TIMEOUT}s waiting for $what"
+    sleep 0.05
+  done
+}
+
+# ---------------------------------------------------------------- the desktop
+
+# start_desktop [SCREEN]: Xvfb on a free display (it picks one itself), then openbox.
+start_desktop() {
+  local screen=${1:-1024x768x24} fd
+  : >"$e2e_dir/display"
+  exec {fd}>"$e2e_dir/display"
+  Xvfb -displayfd "$fd" -screen 0 "$screen" -nolisten tcp -noreset >"$e2e_dir/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec {fd}>&-
+  poll "Xvfb to open a display" test -s "$e2e_dir/display"
+  export DISPLAY=":$(head -n1 "$e2e_dir/display")"
+
+  # Openbox with its system-wide configuration only: no user's theme or key bindings.
+  mkdir -p "$e2e_dir/xdg-config" "$e2e_dir/runtime"
+  chmod 700 "$e2e_dir/runtime"
+  export XDG_RUNTIME_DIR="$e2e_dir/runtime"
+  XDG_CONFIG_HOME="$e2e_dir/xdg-config" openbox --sm-disable >"$e2e_dir/openbox.log" 2>&1 &
+  wm_pid=$!
+  poll "openbox to manage the screen" window_manager_running
+  # The pointer rests in a corner, away from the window, so that no hint covers it.
+  move_pointer 0 0
+}
+
+window_manager_running() {
+  xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+desktop_size() { # prints "WIDTH HEIGHT"
+  xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'
+}
+
+# ---------------------------------------------------------------- the program
+
+# start_program [NAME=VALUE...] [ARGUMENT...]: starts the installed program with
+# those environment settings and arguments; its exit code is kept for wait_exit.
+start_program() {
+  : "${LUNAPA2002:?the installed program to test}"
+  local -a settings=()
+  while [[ $# -gt 0 && $1 == [A-Z_]*([A-Z0-9_])=* ]]; do
+    settings+=("$1")
+    shift
+  done
+  rm -f "$e2e_dir/program.pid" "$e2e_dir/program.rc"
+  (
+    env "${settings[@]}" "$LUNAPA2002" "$@" >"$e2e_dir/program.out" 2>"$e2e_dir/program.err" &
+    echo "$!" >"$e2e_dir/program.pid"
+    status=0
+    wait "$!" || status=$?
+    echo "$status" >"$e2e_dir/program.rc"
+  ) &
+  runner_pid=$!
+  poll "the program to start" test -s "$e2e_dir/program.pid"
+  program_pid=$(<"$e2e_dir/program.pid")
+}
+
+# The program's windows (decimal ids) whose _NET_WM_NAME is exactly NAME.
+windows_named() {
+  local window
+  for window in $(xdotool search --pid "$program_pid" 2>/dev/null); do
+    [[ $(window_name "$window") == "$1" ]] && echo "$window"
+  done
+  return 0
+}
+
+window_name() {
+  local line
+  line=$(xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null) || return 0
+  [[ $line == *' = "'*'"' ]] || return 0
+  line=${line#*= \"}
+  printf '%s' "${line%\"}"
+}
+
+main_window_exists() { [[ -n $(windows_named "$CAPTION") ]]; }
+
+# Waits for the main window and sets $window to its id.
+find_main_window() {
+  poll "the main window to appear" main_window_exists
+  window=$(windows_named "$CAPTION" | head -n1)
+}
+
+window_viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+
+# The window holds the X input focus. (Openbox's _NET_ACTIVE_WINDOW may still
+# name a window of an ended program, whose id the next program's window reuses.)
+window_active() {
+  [[ $(xdotool getwindowfocus -f) == "$1" ]]
+}
+
+# Waits until the main window is shown, active and painted.
+await_main_window() {
+  find_main_window
+  poll "the main window to be mapped" window_viewable "$window"
+  poll "the main window to be active" window_active "$window"
+  poll "the band to be painted aqua" band_is "$AQUA"
+}
+
+program_ended() { test -s "$e2e_dir/program.rc"; }
+
+# wait_exit: waits for the program to end and checks its exit code is 0 and
+# that no error box was up.
+wait_exit() {
+  local deadline=$((${EPOCHREALTIME/./} + E2E_TIMEOUT * 1000000))
+  until program_ended; do
+    if [[ -n $(windows_named "$TITLE") ]]; then
+      screenshot
+      fail "an error box captioned $TITLE is up"
+    fi
+    if ((${EPOCHREALTIME/./} >= deadline)); then
+      screenshot
+      fail "the program did not end within ${E2E_TIMEOUT}s"
+    fi
+    sleep 0.05
+  done
+  wait "$runner_pid" || true
+  runner_pid=""
+  local status
+  status=$(<"$e2e_dir/program.rc")
+  program_pid=""
+  expect_equal "exit code" "$status" 0
+}
+
+# ---------------------------------------------------------------- window properties
+
+# client_geometry: sets client_x, client_y, client_width, client_height (screen coordinates).
+client_geometry() {
+  read -r client_x client_y client_width client_height < <(xwininfo -id "$window" | awk '
+    /Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
+}
+
+# frame_geometry: also sets frame_left, frame_right, frame_top, frame_bottom
+# (the extents) and frame_x, frame_y, frame_width, frame_height (the outer box).
+frame_geometry() {
+  client_geometry
+  local extents
+  extents=$(xprop -id "$window" -notype _NET_FRAME_EXTENTS)
+  [[ $extents == *=* ]] || fail "the window has no _NET_FRAME_EXTENTS"
+  IFS=', ' read -r frame_left frame_right frame_top frame_bottom <<<"${extents#*= }"
+  frame_x=$((client_x - frame_left)) frame_y=$((client_y - frame_top))
+  frame_width=$((client_width + frame_left + frame_right))
+  frame_height=$((client_height + frame_top + frame_bottom))
+}
+
+net_wm_state() { xprop -id "$window" -notype _NET_WM_STATE; }
+
+wm_state() { # Normal, Iconic or Withdrawn
+  xprop -id "$window" WM_STATE | sed -n 's/.*window state: *//p'
+}
+
+is_maximised() {
+  local state
+  state=$(net_wm_state)
+  [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+
+is_minimised() {
+  [[ $(wm_state) == Iconic && $(net_wm_state) == *_NET_WM_STATE_HIDDEN* ]]
+}
+
+is_normal() {
+  [[ $(wm_state) == Normal ]] && ! is_maximised && window_viewable "$window"
+}
+
+# centred_place: the outer box's place on the desktop, "LEFT,TOP" =
+# ((DW - W) div 2, (DH - H) div 2) with negatives as 0; sets frame_*.
+centred_place() {
+  local desktop_width desktop_height
+  read -r desktop_width desktop_height < <(desktop_size)
+  frame_geometry
+  local left=$(((desktop_width - frame_width) / 2)) top=$(((desktop_height - frame_height) / 2))
+  echo "$((left < 0 ? 0 : left)),$((top < 0 ? 0 : top))"
+}
+
+is_centred() {
+  local place
+  place=$(centred_place)
+  frame_geometry
+  [[ $place == "$frame_x,$frame_y" ]]
+}
+
+expect_centred() {
+  local place
+  place=$(centred_place)
+  frame_geometry
+  expect_equal "outer window place (outer ${frame_width}x${frame_height})" "$frame_x,$frame_y" "$place"
+}
+
+expect_client_size() {
+  client_geometry
+  expect_equal "client size" "${client_width}x${client_height}" "${CLIENT_WIDTH}x${CLIENT_HEIGHT}"
+}
+
+# ---------------------------------------------------------------- input
+
+has_state() { [[ $(net_wm_state) == *"$1"* ]]; }
+lacks_state() { [[ $(net_wm_state) != *"$1"* ]]; }
+
+# wm_barrier: returns once openbox has handled every input event sent before
+# it: openbox takes events in order, so when it has set and cleared a state
+# asked for now, it is done with the earlier ones.
+wm_barrier() {
+  wmctrl -i -r "$window" -b add,above
+  poll "openbox to keep the window above" has_state _NET_WM_STATE_ABOVE
+  wmctrl -i -r "$window" -b remove,above
+  poll "openbox to stop keeping the window above" lacks_state _NET_WM_STATE_ABOVE
+}
+
+press_key() {
+  poll "the main window to be active" window_active "$window"
+  xdotool key --clearmodifiers "$@"
+}
+
+pointer_at() { [[ $(xdotool getmouselocation) == "x:$1 y:$2 "* ]]; }
+
+# move_pointer X Y: moves the pointer there and waits until it is there
+# (xdotool's own --sync waits for ever when the pointer is there already).
+move_pointer() {
+  xdotool mousemove "$1" "$2"
+  poll "the pointer to reach $1, $2" pointer_at "$1" "$2"
+}
+
+click_at() { # X Y in screen coordinates
+  move_pointer "$1" "$2"
+  xdotool click 1
+}
+
+# ---------------------------------------------------------------- screenshots
+
+# screenshot [NAME]: takes the whole screen as an 8-bit PPM; later readings use it.
+screenshot() {
+  shot="$e2e_dir/${1:-shot}.ppm"
+  import -window root -depth 8 "$shot"
+  # "P6", the size and the largest value, one a line, then the pixels.
+  shot_header=$(head -n 3 "$shot" | wc -c)
+  shot_width=$(sed -n '2{s/ .*//p;q}' "$shot")
+}
+
+# rgb_at X Y: the screenshot's pixel at screen coordinates, as "R,G,B".
+rgb_at() {
+  od -An -tu1 -j $((shot_header + ($2 * shot_width + $1) * 3)) -N3 "$shot" | awk '{printf "%d,%d,%d", $1, $2, $3}'
+}
+
+# client_rgb X Y: the pixel at client coordinates of the main window.
+client_rgb() { rgb_at $((client_x + $1)) $((client_y + $2)); }
+
+# colours_of PICTURE CROP: the distinct colours of a rectangle of a picture
+# (CROP as WxH+X+Y), one "R,G,B" a line.
+colours_of() {
+  convert "$1" -crop "$2" +repage -depth 8 -unique-colors txt:- |
+    sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+# region_colours X Y W H: the distinct colours of a client rectangle.
+region_colours() { colours_of "$shot" "$3x$4+$((client_x + $1))+$((client_y + $2))"; }
+
+# dark_pixels X Y W H: how many pixels of a client rectangle are darker than mid grey.
+dark_pixels() {
+  convert "$shot" -crop "$3x$4+$((client_x + $1))+$((client_y + $2))" +repage -colorspace Gray \
+    -threshold 40% -format '%[fx:round(w*h*(1-mean))]' info:
+}
+
+# pixels_unlike X Y PICTURE: how many pixels of the client rectangle at X, Y
+# differ from PICTURE, compared over the picture's size.
+pixels_unlike() {
+  local size
+  size=$(identify -format '%wx%h' "$3")
+  convert "$shot" -crop "$size+$((client_x + $1))+$((client_y + $2))" +repage "$e2e_dir/crop.ppm"
+  # compare exits 1 when the pictures differ: the count is what matters.
+  { compare -metric AE "$e2e_dir/crop.ppm" "$3" null: 2>&1 || true; } | awk '{printf "%d", $1}'
+}
+
+# The four-pixel band between Panel1's bevel and the picture: client x 6..9,
+# y 6..9 and y 210..213. Its right side, x 290..293, is left out: a fortune
+# whose text is wider than the window brings up a vertical scroll bar over it.
+band_colours() {
+  local panel="$e2e_dir/panel.ppm"
+  convert "$shot" -crop "288x208+$((client_x + 6))+$((client_y + 6))" +repage "$panel"
+  {
+    colours_of "$panel" 4x208+0+0
+    colours_of "$panel" 280x4+0+0
+    colours_of "$panel" 280x4+0+204
+  } | sort -u
+}
+
+# band_is COLOUR: takes a screenshot and checks the band is all that colour.
+band_is() {
+  screenshot
+  client_geometry
+  [[ $(band_colours) == "$1" ]]
+}
+
+# The title picture lies at client (10, 10), 280 x 200.
+title_unlike() { pixels_unlike 10 10 "$E2E_ASSETS/title.bmp"; }
+
+# ---------------------------------------------------------------- the frame's buttons
+
+# title_buttons: finds openbox's buttons at the right of the title bar by
+# screenshot (the theme draws each as a box whose top edge, four pixels below
+# the frame's top, differs from the title bar there) and sets close_x,
+# maximise_x, minimise_x and buttons_y to their centres, right to left.
+title_buttons() {
+  frame_geometry
+  screenshot
+  local row=$((frame_y + 4)) runs
+  # The row's pixels, one "R G B" a line, from the frame's left edge.
+  runs=$(od -An -v -tu1 -w3 -j $((shot_header + (row * shot_width + frame_x) * 3)) -N $((frame_width * 3)) "$shot" |
+    awk -v left="$frame_x" -v width="$frame_width" '
+      { pixel[NR - 1] = $1 "," $2 "," $3 }
+      END {
+        background = pixel[2]          # the title bar, left of the window icon
+        start = -1
+        for (x = width - 2; x > 1 && x > width - 120; x--) {
+          if (pixel[x] != background) { if (start < 0) start = x }
+          else if (start >= 0) { if (start - x >= 5) printf "%d ", left + int((start + x + 1) / 2); start = -1 }
+        }
+      }')
+  read -r close_x maximise_x minimise_x _ <<<"$runs"
+  [[ -n ${minimise_x:-} ]] || fail "found the title-bar buttons at '$runs', expected close, maximise and minimise"
+  buttons_y=$((frame_y + frame_top / 2))
+}

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The Debian package: `cpack -G DEB` in the build directory makes it; it holds
+# the binary, the desktop entry, the metainfo and the theme icon, depends on
+# the Qt 6 runtime, libjpeg and the Japanese font, its dependencies resolve on
+# this system, and the program it carries runs.
+# Usage: package.sh BUILD_DIR VERSION
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+build=$1 version=$2
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$e2e_dir/cpack" >"$e2e_dir/cpack.log" 2>&1 ||
+  fail "cpack failed: $(tail -n 20 "$e2e_dir/cpack.log")"
+package="$e2e_dir/cpack/lunapa2002_${version}_amd64.deb"
+[[ -f $package ]] || package=$(ls "$e2e_dir"/cpack/lunapa2002_"$version"_*.deb)
+echo "ok: cpack made $(basename "$package")"
+
+field() { dpkg-deb --field "$package" "$1"; }
+expect_equal "Package" "$(field Package)" lunapa2002
+expect_equal "Version" "$(field Version)" "$version"
+depends=$(field Depends)
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo fonts-ipafont-gothic; do
+  [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
+  echo "ok: depends on $needed"
+done
+
+contents=$(dpkg-deb --contents "$package" | awk '{print $NF}')
+for path in ./usr/bin/lunapa2002 ./usr/share/applications/lunapa2002.desktop \
+  ./usr/share/metainfo/io.github.lunapa2002.lunapa2002.metainfo.xml \
+  ./usr/share/icons/hicolor/32x32/apps/lunapa2002.png; do
+  grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
+  echo "ok: holds $path"
+done
+
+# apt resolves its dependencies here without installing anything.
+apt-get install --simulate "$package" >"$e2e_dir/apt.log" 2>&1 ||
+  fail "apt cannot install the package: $(tail -n 20 "$e2e_dir/apt.log")"
+echo "ok: apt would install it"
+
+# The program it carries runs: unpacked, it shows its window and ends with 0.
+dpkg-deb --extract "$package" "$e2e_dir/root"
+LUNAPA2002="$e2e_dir/root/usr/bin/lunapa2002"
+start_desktop
+start_program
+await_main_window
+expect_client_size
+kill -TERM "$program_pid"
+wait_exit
