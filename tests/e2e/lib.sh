@@ -364,6 +364,13 @@ band_is() {
 # The title picture lies at client (10, 10), 280 x 200.
 title_unlike() { pixels_unlike 10 10 "$E2E_ASSETS/title.bmp"; }
 
+# title_bmp_rgb X Y: a pixel of title.bmp read from the file itself, as "R,G,B":
+# 24-bit blue, green, red from byte 54 on, rows of 840 bytes, bottom row first.
+title_bmp_rgb() {
+  od -An -tu1 -j $((54 + (199 - $2) * 840 + $1 * 3)) -N3 "$E2E_ASSETS/title.bmp" |
+    awk '{printf "%d,%d,%d", $3, $2, $1}'
+}
+
 # ---------------------------------------------------------------- the frame's buttons
 
 # title_buttons: finds openbox's buttons at the right of the title bar by

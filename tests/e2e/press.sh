@@ -20,6 +20,11 @@ press_and_check() {
 
   expect_equal "band at start" "$(band_colours)" "$AQUA"
   expect_equal "pixels of the title picture unlike title.bmp" "$(title_unlike)" 0
+  local point x y
+  for point in "0 0" "279 0" "0 199" "279 199" "140 100"; do
+    read -r x y <<<"$point"
+    expect_equal "title picture's pixel $x,$y" "$(client_rgb $((10 + x)) $((10 + y)))" "$(title_bmp_rgb "$x" "$y")"
+  done
   expect_equal "dark pixels in the empty text area" "$(dark_pixels 16 229 270 65)" 0
   local caption_before
   caption_before=$(caption_width)
