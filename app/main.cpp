@@ -5,6 +5,8 @@
 #include "vcl/Application.h"
 #include "vcl/graphics/JPEGImage.h"
 
+#include <exception>
+
 int main(int, char** argv)
 {
     // The platform's own start-up: the application object, and the JPEG
@@ -19,6 +21,10 @@ int main(int, char** argv)
         vcl::Application->Run();
     } catch (const vcl::Exception& exception) {
         vcl::Application->ShowException(exception);
+    } catch (...) {
+        // Anything else would end the program abnormally: it gets the box of
+        // a fault of unknown kind, and the program still ends normally.
+        vcl::Application->HandleException(std::current_exception());
     }
     return 0;
 }
