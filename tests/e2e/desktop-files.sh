@@ -6,14 +6,7 @@
 set -euo pipefail
 prefix=$1 version=$2 icon_file=$3
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-expect_equal() {
-  [[ $2 == "$3" ]] || fail "$1: got '$2', expected '$3'"
-  echo "ok: $1 = '$3'"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 desktop_entry="$prefix/share/applications/lunapa2002.desktop"
 metainfo="$prefix/share/metainfo/io.github.lunapa2002.lunapa2002.metainfo.xml"

@@ -47,16 +47,7 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# expect_equal WHAT ACTUAL EXPECTED
-expect_equal() {
-  [[ $2 == "$3" ]] || fail "$1: got '$2', expected '$3'"
-  echo "ok: $1 = '$3'"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 # poll WHAT COMMAND...: runs COMMAND until it succeeds, for E2E_TIMEOUT seconds at most.
 poll() {
