@@ -8,8 +8,7 @@ namespace vcl {
 TBevel::TBevel(TComponent* owner) : TGraphicControl(owner)
 {
     RegisterProperty("Shape", [this](const TFormValue& v) {
-        shape_ = EnumValue<TBevelShape>(v, {{"bsFrame", TBevelShape::bsFrame}});
-        Invalidate();
+        EnumValue<TBevelShape>(v, {{"bsFrame", TBevelShape::bsFrame}});
     });
     RegisterProperty("Style", [this](const TFormValue& v) {
         style_ = EnumValue<TBevelStyle>(v, {{"bsLowered", TBevelStyle::bsLowered}, {"bsRaised", TBevelStyle::bsRaised}});

@@ -156,8 +156,6 @@ void TForm::ApplyIcon()
         window_->setWindowIcon(Application->Icon()->Handle());
 }
 
-void TForm::SetWindowState(TWindowState state) { windowState_ = state; }
-
 void TForm::ApplyShowCommand(int showCommand)
 {
     constexpr int kShowMaximized = 3;

@@ -35,11 +35,8 @@ public:
     int ClientHeight() const;
     void SetClientSize(int width, int height);
 
-    TBorderStyle BorderStyle() const { return borderStyle_; }
     TPosition Position() const { return position_; }
     TWindowState WindowState() const { return windowState_; }
-    void SetWindowState(TWindowState state);
-    bool AutoScroll() const { return autoScroll_; }
     // The largest right and bottom edges of the visible direct children.
     QSize ScrollRange() const;
     const TIcon* Icon() const { return icon_.get(); }
