@@ -3,7 +3,7 @@
 # with --test also those its tests need. Asks apt only for what is missing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-ipafont-gothic)
+packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev fonts-ipafont-gothic)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
              xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick
