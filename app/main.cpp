@@ -1,11 +1,9 @@
-// The program's entry: the application title, the main form, the message
-// loop, and an error box for whatever escapes them.
+// The program's entry.
 
+#include "app/Entry.h"
 #include "ui/Unit1.h"
 #include "vcl/Application.h"
 #include "vcl/graphics/JPEGImage.h"
-
-#include <exception>
 
 int main(int, char** argv)
 {
@@ -14,17 +12,5 @@ int main(int, char** argv)
     vcl::TApplication application(argv[0]);
     vcl::RegisterJPEGImage();
 
-    try {
-        vcl::Application->Initialize();
-        vcl::Application->SetTitle("ルナパ２００２");
-        vcl::Application->CreateForm(Form1);
-        vcl::Application->Run();
-    } catch (const vcl::Exception& exception) {
-        vcl::Application->ShowException(exception);
-    } catch (...) {
-        // Anything else would end the program abnormally: it gets the box of
-        // a fault of unknown kind, and the program still ends normally.
-        vcl::Application->HandleException(std::current_exception());
-    }
-    return 0;
+    return RunApplication("ルナパ２００２", Form1);
 }

@@ -1,5 +1,7 @@
 #include "ModalBoxWatcher.h"
 
+#include "app/Entry.h"
+
 #include "vcl/Application.h"
 #include "vcl/Button.h"
 #include "vcl/Exceptions.h"
@@ -14,6 +16,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <new>
 #include <stdexcept>
 
 using namespace vcl;
@@ -150,24 +153,13 @@ TEST_F(ApplicationTest, EmptyMessageGivesABoxWithNoText)
     EXPECT_TRUE(watcher.Boxes().front().text.isEmpty());
 }
 
-TEST_F(ApplicationTest, FailedConstructionLeavesNoFormAndNoWindow)
+TEST_F(ApplicationTest, FailedConstructionLeavesNoForm)
 {
     TMissingForm* form = nullptr;
-    ModalBoxWatcher watcher;
-    try {
-        Application->CreateForm(form);
-        FAIL() << "building a form without a definition must fail";
-    } catch (const Exception& error) {
-        EXPECT_EQ(form, nullptr);
-        EXPECT_EQ(Application->MainForm(), nullptr);
-        EXPECT_EQ(Application->ComponentCount(), 0);
-        // What the entry does with it.
-        Application->ShowException(error);
-    }
-    ASSERT_EQ(watcher.Boxes().size(), 1u);
-    EXPECT_EQ(watcher.Boxes().front().caption, QStringLiteral("ルナパ２００２"));
-    EXPECT_EQ(watcher.Boxes().front().text, QStringLiteral("TMissingForm リソースが見つかりません."));
-    EXPECT_TRUE(VisibleWindows().empty());
+    EXPECT_THROW(Application->CreateForm(form), EResNotFound);
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(Application->MainForm(), nullptr);
+    EXPECT_EQ(Application->ComponentCount(), 0);
 }
 
 TEST_F(ApplicationTest, ReferenceIsSetBeforeTheFormIsBuilt)
@@ -297,4 +289,49 @@ TEST(StartupShowCommandTest, ReadsOnlyWholeNumbers)
     }
     unsetenv("LUNAPA_SHOW_COMMAND");
     EXPECT_EQ(StartupShowCommand(), 10);
+}
+
+// ---- the entry's steps ----------------------------------------------------
+
+namespace {
+
+// A form that cannot even be allocated its resources.
+class OutOfMemoryForm : public TForm {
+public:
+    explicit OutOfMemoryForm(TComponent* owner) : TForm(owner) { throw std::bad_alloc(); }
+};
+
+} // namespace
+
+TEST_F(ApplicationTest, EntryReportsAFailedMainFormUnderTheTitleAndEndsNormally)
+{
+    TMissingForm* form = nullptr;
+    ModalBoxWatcher watcher;
+    EXPECT_EQ(RunApplication("ルナパ２００２", form), 0);
+    EXPECT_EQ(form, nullptr);
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(watcher.Boxes().front().caption, QStringLiteral("ルナパ２００２"));
+    EXPECT_EQ(watcher.Boxes().front().text, QStringLiteral("TMissingForm リソースが見つかりません."));
+    EXPECT_EQ(watcher.Boxes().front().icon, QMessageBox::Critical);
+    EXPECT_TRUE(VisibleWindows().empty());
+    EXPECT_FALSE(Application->Running());
+}
+
+TEST_F(ApplicationTest, EntryReportsAnExceptionOfAnyKindAndEndsNormally)
+{
+    OutOfMemoryForm* form = nullptr;
+    ModalBoxWatcher watcher;
+    EXPECT_EQ(RunApplication("ルナパ２００２", form), 0);
+    EXPECT_EQ(form, nullptr);
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_TRUE(watcher.Boxes().front().text.contains(QStringLiteral("std::bad_alloc")));
+}
+
+TEST_F(ApplicationTest, EntryRunsTheMainFormUntilItCloses)
+{
+    ButtonForm* form = nullptr;
+    QTimer::singleShot(0, [&] { form->Handle()->close(); });
+    EXPECT_EQ(RunApplication("ルナパ２００２", form), 0);
+    EXPECT_EQ(Application->Title(), "ルナパ２００２");
+    EXPECT_TRUE(Application->Terminated());
 }
