@@ -82,11 +82,7 @@ THintManager::THintManager(TApplication& application)
     recheckTimer_.setInterval(0);
     connect(&showTimer_, &QTimer::timeout, this, [this] { ShowTimerExpired(); });
     connect(&hideTimer_, &QTimer::timeout, this, [this] { HideHint(); });
-    connect(&recheckTimer_, &QTimer::timeout, this, [this] {
-        const QPoint global = QCursor::pos();
-        if (QWidget* widget = QApplication::widgetAt(global))
-            PointerAt(widget, widget->mapFromGlobal(global), global);
-    });
+    connect(&recheckTimer_, &QTimer::timeout, this, [this] { PointerAt(QCursor::pos()); });
     qApp->installEventFilter(this);
 }
 
@@ -95,10 +91,8 @@ THintManager::~THintManager() { qApp->removeEventFilter(this); }
 void THintManager::SetEnabled(bool enabled)
 {
     enabled_ = enabled;
-    if (!enabled_) {
-        CancelHint();
-        hintControl_ = nullptr;
-    }
+    if (!enabled_)
+        ForgetHint();
 }
 
 TControl* THintManager::HintControlAt(QWidget* widget, QPoint localPoint)
@@ -127,14 +121,16 @@ std::string THintManager::HintTextOf(const TControl& control)
     return {};
 }
 
-void THintManager::PointerAt(QWidget* widget, QPoint localPoint, QPoint globalPoint)
+void THintManager::PointerAt(QPoint globalPoint)
 {
     if (!enabled_)
         return;
-    TControl* control = HintControlAt(widget, localPoint);
+    QWidget* widget = QApplication::widgetAt(globalPoint);
+    TControl* control = widget && widget != window_.get()
+                            ? HintControlAt(widget, widget->mapFromGlobal(globalPoint))
+                            : nullptr;
     if (!control) {
-        CancelHint();
-        hintControl_ = nullptr;
+        ForgetHint();
         return;
     }
     if (control == hintControl_)
@@ -168,12 +164,16 @@ void THintManager::CancelHint()
     hintActive_ = false;
 }
 
+void THintManager::ForgetHint()
+{
+    CancelHint();
+    hintControl_ = nullptr;
+}
+
 void THintManager::ControlDestroyed(const TControl* control)
 {
-    if (hintControl_ == control) {
-        CancelHint();
-        hintControl_ = nullptr;
-    }
+    if (hintControl_ == control)
+        ForgetHint();
 }
 
 void THintManager::RecheckSoon()
@@ -190,9 +190,7 @@ bool THintManager::eventFilter(QObject* watched, QEvent* event)
         // passes it on to its parent, which lies under the pointer as well but
         // is not what the pointer rests on.
         if (watched->isWindowType()) {
-            const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-            if (QWidget* widget = QApplication::widgetAt(global); widget && widget != window_.get())
-                PointerAt(widget, widget->mapFromGlobal(global), global);
+            PointerAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         }
         break;
     case QEvent::KeyPress:
@@ -203,18 +201,15 @@ bool THintManager::eventFilter(QObject* watched, QEvent* event)
         RecheckSoon();
         break;
     case QEvent::Leave:
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow() && HostedControlOf(widget)) {
-            CancelHint();
-            hintControl_ = nullptr;
-        }
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow() && HostedControlOf(widget))
+            ForgetHint();
         break;
     case QEvent::ApplicationStateChange:
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
         // Forgotten as well, so that a window opening under a resting
         // pointer still shows the hint once the pointer moves.
-        CancelHint();
-        hintControl_ = nullptr;
+        ForgetHint();
         break;
     default:
         break;

@@ -63,7 +63,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PointerAt(QWidget* widget, QPoint localPoint, QPoint globalPoint);
+    // The pointer is at a point of the screen: whatever lies under it decides.
+    void PointerAt(QPoint globalPoint);
+    // Takes the hint away and forgets its control, so the next one waits the full pause.
+    void ForgetHint();
     void ShowTimerExpired();
     void HideHint();
 
