@@ -2,7 +2,6 @@
 
 #include "vcl/Canvas.h"
 #include "vcl/Properties.h"
-#include "vcl/TextLayout.h"
 
 #include <QPainter>
 
@@ -13,12 +12,11 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner)
     RegisterCaptionProperty();
     RegisterProperty("AutoSize", [this](const TFormValue& v) {
         autoSize_ = BooleanValue(v);
-        AdjustBounds();
+        Relayout();
     });
     RegisterProperty("ShowAccelChar", [this](const TFormValue& v) {
         showAccelChar_ = BooleanValue(v);
-        AdjustBounds();
-        Invalidate();
+        Relayout();
     });
 }
 
@@ -30,22 +28,20 @@ QString TLabel::MeasuredText() const
     return text;
 }
 
+TTextLayout TLabel::LayoutOf(const QString& text) const
+{
+    return TTextLayout(text, Font().ToQFont(), Font().CellHeight(), showAccelChar_);
+}
+
 void TLabel::AdjustBounds()
 {
     if (!autoSize_)
         return;
-    const TTextLayout layout(MeasuredText(), Font().ToQFont(), Font().CellHeight(), showAccelChar_);
-    const QSize size = layout.Size();
+    const QSize size = LayoutOf(MeasuredText()).Size();
     SetBounds(Left(), Top(), size.width(), size.height());
 }
 
-void TLabel::CaptionChanged()
-{
-    AdjustBounds();
-    Invalidate();
-}
-
-void TLabel::FontChanged()
+void TLabel::Relayout()
 {
     AdjustBounds();
     Invalidate();
@@ -54,9 +50,7 @@ void TLabel::FontChanged()
 void TLabel::Paint(TCanvas& canvas)
 {
     canvas.FillRect(QRect(0, 0, Width(), Height()), Color());
-    const TTextLayout layout(QString::fromStdString(Caption()), Font().ToQFont(), Font().CellHeight(),
-                             showAccelChar_);
-    layout.Draw(canvas.Painter(), QPoint(0, 0), canvas.Resolve(Font().Color()));
+    LayoutOf(QString::fromStdString(Caption())).Draw(canvas.Painter(), QPoint(0, 0), canvas.Resolve(Font().Color()));
 }
 
 } // namespace vcl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vcl/Control.h"
+#include "vcl/TextLayout.h"
 
 namespace vcl {
 
@@ -15,13 +16,16 @@ public:
     void Loaded() override { AdjustBounds(); }
 
 protected:
-    void CaptionChanged() override;
-    void FontChanged() override;
+    void CaptionChanged() override { Relayout(); }
+    void FontChanged() override { Relayout(); }
 
 private:
     // The caption as measured: an empty one, or a lone "&", counts as a space.
     QString MeasuredText() const;
+    TTextLayout LayoutOf(const QString& text) const;
     void AdjustBounds();
+    // The text or how it is drawn changed: measure again and repaint.
+    void Relayout();
 
     bool autoSize_ = true;
     bool showAccelChar_ = true;
