@@ -136,13 +136,6 @@ void TApplication::Initialize()
         InitProc();
 }
 
-void TApplication::SetTitle(const std::string& title)
-{
-    if (title_ == title)
-        return;
-    title_ = title;
-}
-
 void TApplication::SetIcon(std::unique_ptr<TIcon> icon)
 {
     icon_ = std::move(icon);

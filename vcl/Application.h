@@ -33,7 +33,7 @@ public:
     std::function<void()> InitProc;
 
     const std::string& Title() const { return title_; }
-    void SetTitle(const std::string& title);
+    void SetTitle(const std::string& title) { title_ = title; }
 
     // Makes a form owned by the application. The reference is set before the
     // form is built, so the form's own code can use it, and back to null if
