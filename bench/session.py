@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""Whole runs of the program and of the bare baseline window under Xvfb with openbox.
+
+Each round starts the baseline window, the program drawing a BMP fortune and the program
+drawing a JPEG fortune, in an order that rotates from round to round. Every run is a real
+session: start, Space, close (the program's second Space; the baseline's Alt+F4).
+
+  start-up       exec to the end of the first paint of the window
+  press->paint   the Space key press reaching the window to the end of the paint that shows
+                 the fortune (a fresh process each time, so a JPEG fortune includes its decode)
+  peak RSS       the process's ru_maxrss over the whole run, from wait4
+
+The paint probe (paint_probe.so, LD_PRELOAD into both binaries alike) stamps the paints and the
+key; it also fixes the clock second the program draws its fortune from. The driver stamps
+CLOCK_MONOTONIC right before it spawns the process.
+
+usage: session.py BUILD_DIR [--rounds N]
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+# Clock seconds that draw a fortune shown with a BMP picture (1) and with a JPEG (3).
+SECOND_OF_BMP_FORTUNE = 1700000006
+SECOND_OF_JPEG_FORTUNE = 1700000015
+TIMEOUT_SECONDS = 20
+
+
+def monotonic_ns():
+    return time.clock_gettime_ns(time.CLOCK_MONOTONIC)
+
+
+def wait_for(what, predicate, timeout=TIMEOUT_SECONDS, step=0.002):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = predicate()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"timed out waiting for {what}")
+        time.sleep(step)
+
+
+class Desktop:
+    """A private Xvfb display managed by openbox with its system-wide settings only."""
+
+    def __init__(self, workdir):
+        self.workdir = workdir
+        self.processes = []
+        read_end, write_end = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as display:
+            self.display = ":" + display.readline().strip()
+        runtime = os.path.join(workdir, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        os.makedirs(os.path.join(workdir, "xdg-config"))
+        self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8")
+        for name in ("QT_QPA_PLATFORM", "LD_PRELOAD"):
+            self.env.pop(name, None)
+        self._spawn(["openbox", "--sm-disable"],
+                    env=dict(self.env, XDG_CONFIG_HOME=os.path.join(workdir, "xdg-config")))
+        wait_for("openbox to manage the screen", lambda: "window id" in self.run(
+            "xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK"))
+        self.run("xdotool", "mousemove", "0", "0")
+
+    def _spawn(self, argv, **options):
+        log = open(os.path.join(self.workdir, os.path.basename(argv[0]) + ".log"), "w")
+        self.processes.append(subprocess.Popen(argv, stdout=log, stderr=log, **options))
+
+    def run(self, *argv):
+        return subprocess.run(argv, env=self.env, capture_output=True, text=True).stdout.strip()
+
+    def focused_pid(self):
+        return self.run("xdotool", "getwindowfocus", "-f", "getwindowpid")
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            process.wait()
+
+
+def read_stamps(path):
+    stamps = {}
+    try:
+        with open(path) as log:
+            for line in log:
+                what, _, value = line.partition(" ")
+                if value.endswith("\n"):
+                    stamps[what] = int(value)
+    except FileNotFoundError:
+        pass
+    return stamps
+
+
+def one_run(desktop, probe, argv, second, closes_on_space):
+    """Start, Space, close; returns (start-up ns, press-to-paint ns or None, peak RSS KiB)."""
+    log = os.path.join(desktop.workdir, "paints.log")
+    if os.path.exists(log):
+        os.remove(log)
+    env = dict(desktop.env, LD_PRELOAD=probe, BENCH_PAINT_LOG=log)
+    if second is not None:
+        env["BENCH_CLOCK_SECOND"] = str(second)
+    started = monotonic_ns()
+    pid = os.posix_spawn(argv[0], argv, env)
+    try:
+        stamps = wait_for("the first paint", lambda: (s := read_stamps(log)).get("painted") and s)
+        wait_for("the window to take the focus", lambda: desktop.focused_pid() == str(pid))
+        desktop.run("xdotool", "key", "--delay", "0", "space")
+        if closes_on_space:
+            stamps = wait_for("the paint after Space", lambda: (s := read_stamps(log)).get("repainted") and s)
+            desktop.run("xdotool", "key", "--delay", "0", "space")
+        else:
+            wait_for("the Space release", lambda: read_stamps(log).get("released"))
+            desktop.run("xdotool", "key", "--delay", "0", "alt+F4")
+        _, status, usage = os.wait4(pid, 0)
+    except BaseException:
+        os.kill(pid, signal.SIGKILL)
+        os.waitpid(pid, 0)
+        raise
+    if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
+        raise RuntimeError(f"{argv[0]} ended with wait status {status}")
+    press = stamps["repainted"] - stamps["press"] if closes_on_space else None
+    return stamps["painted"] - started, press, usage.ru_maxrss
+
+
+def median_ms(values):
+    return statistics.median(values) / 1e6
+
+
+def print_table(title, header, rows):
+    print(f"\n{title}")
+    widths = [max(len(str(cell)) for cell in column) for column in zip(header, *rows)]
+    for line in [header, ["-" * w for w in widths], *rows]:
+        print("  ".join(str(cell).rjust(w) for cell, w in zip(line, widths)))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("build_dir")
+    parser.add_argument("--rounds", type=int, default=30)
+    options = parser.parse_args()
+    build = os.path.abspath(options.build_dir)
+    program = os.path.join(build, "app", "lunapa2002")
+    baseline = os.path.join(build, "bench", "baseline_window")
+    probe = os.path.join(build, "bench", "paint_probe.so")
+    for path in (program, baseline, probe):
+        if not os.path.exists(path):
+            sys.exit(f"{path} is missing: build {build} first")
+
+    kinds = {
+        "baseline": lambda d: one_run(d, probe, [baseline], None, closes_on_space=False),
+        "BMP fortune": lambda d: one_run(d, probe, [program], SECOND_OF_BMP_FORTUNE, closes_on_space=True),
+        "JPEG fortune": lambda d: one_run(d, probe, [program], SECOND_OF_JPEG_FORTUNE, closes_on_space=True),
+    }
+    order = list(kinds)
+    results = {kind: [] for kind in kinds}
+    workdir = tempfile.mkdtemp(prefix="lunapa2002-bench.")
+    desktop = Desktop(workdir)
+    try:
+        for kind in order:  # one unrecorded run of each warms the caches
+            kinds[kind](desktop)
+        for round_number in range(options.rounds):
+            for kind in order[round_number % 3:] + order[:round_number % 3]:
+                results[kind].append(kinds[kind](desktop))
+    finally:
+        desktop.close()
+        shutil.rmtree(workdir, ignore_errors=True)
+
+    rounds = options.rounds
+    base_start = [run[0] for run in results["baseline"]]
+    ours_start = [run[0] for kind in ("BMP fortune", "JPEG fortune") for run in results[kind]]
+    paired = [ours[0] / base[0] for kind in ("BMP fortune", "JPEG fortune")
+              for ours, base in zip(results[kind], results["baseline"])]
+    ratio = statistics.median(ours_start) / statistics.median(base_start)
+    print(f"{rounds} rounds, each: baseline, BMP fortune, JPEG fortune in rotating order; "
+          f"Xvfb + openbox, {os.cpu_count()} CPUs")
+    print_table("Start-up: exec to the end of the first paint (target: ratio <= 1.15)",
+                ["window", "runs", "median ms", "min ms", "ratio"],
+                [["baseline", len(base_start), f"{median_ms(base_start):.1f}", f"{min(base_start) / 1e6:.1f}", "1.00"],
+                 ["lunapa2002", len(ours_start), f"{median_ms(ours_start):.1f}", f"{min(ours_start) / 1e6:.1f}",
+                  f"{ratio:.2f} (paired {statistics.median(paired):.2f})"]])
+
+    press_rows = []
+    for kind in ("BMP fortune", "JPEG fortune"):
+        press = [run[1] for run in results[kind]]
+        press_rows.append([kind, len(press), f"{median_ms(press):.2f}", f"{min(press) / 1e6:.2f}",
+                           f"{max(press) / 1e6:.2f}"])
+    print_table("Press to paint: Space key press to the end of the paint showing the fortune (target: median < 16 ms)",
+                ["fortune", "runs", "median ms", "min ms", "max ms"], press_rows)
+
+    base_rss = statistics.median(run[2] for run in results["baseline"])
+    rss_rows = [["baseline", rounds, f"{base_rss / 1024:.1f}", "+0.0"]]
+    for kind in ("BMP fortune", "JPEG fortune"):
+        rss = statistics.median(run[2] for run in results[kind])
+        rss_rows.append([f"lunapa2002, {kind}", rounds, f"{rss / 1024:.1f}", f"{(rss - base_rss) / 1024:+.1f}"])
+    print_table("Peak RSS of a whole run: start, Space, close (target: <= baseline + 4 MiB)",
+                ["run", "runs", "median MiB", "vs baseline MiB"], rss_rows)
+
+
+if __name__ == "__main__":
+    main()
