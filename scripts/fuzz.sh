@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang into build-fuzz and runs each for a bounded time.
+#
+#   scripts/fuzz.sh [--short | --time SECONDS] [TARGET...]
+#
+# Every target runs by default, 60 s each; --short runs 20 s each (CI), --time sets the time.
+# Each target starts from its seeds, its saved regressions and the program's own pictures,
+# and keeps what it learns in build-fuzz/corpus/TARGET. A crash, hang, leak, over-read,
+# undefined behaviour or foreign exception stops the target and leaves its input in
+# build-fuzz/findings/TARGET/; the script then exits non-zero. Logs: build-fuzz/logs/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=60
+targets=()
+while (($#)); do
+  case $1 in
+    --short) seconds=20 ;;
+    --time) seconds=$2; shift ;;
+    -h | --help) sed -n '2,11s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    *) targets+=("$1") ;;
+  esac
+  shift
+done
+
+build=build-fuzz
+cmake -S tests/fuzz/libfuzzer -B "$build" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build" -j2 >/dev/null
+if ((${#targets[@]} == 0)); then
+  for binary in "$build"/fuzz_*; do targets+=("${binary##*/fuzz_}"); done
+fi
+
+# The program's own files each target also starts from.
+program_inputs() {
+  case $1 in
+    bitmap) echo assets/image6.bmp ;;
+    icon) echo assets/icon.ico ;;
+    jpeg_header | jpeg_decode) echo assets/image3.jpg assets/image4.jpg assets/image5.jpg ;;
+    form_definition) echo tests/vcl/forms/* ;;
+  esac
+}
+
+# A number from libFuzzer's final statistics.
+stat() { sed -n "s/^stat::$2: *//p" "$1" | tail -n 1; }
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+mkdir -p "$build/logs"
+failed=()
+report="$(printf '%-16s %10s %8s %10s %8s  %s' target runs exec/s corpus rss_mb result)"
+for target in "${targets[@]}"; do
+  corpus=$build/corpus/$target findings=$build/findings/$target log=$build/logs/$target.log
+  mkdir -p "$corpus" "$findings" "$build/inputs/$target"
+  # libFuzzer reads every folder and writes new inputs to the first only.
+  for input in $(program_inputs "$target"); do cp "$input" "$build/inputs/$target/"; done
+  folders=("$corpus" "tests/fuzz/seeds/$target" "$build/inputs/$target")
+  [[ -d tests/fuzz/regressions/$target ]] && folders+=("tests/fuzz/regressions/$target")
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+           -artifact_prefix="$findings/")
+  [[ -f tests/fuzz/$target.dict ]] && options+=(-dict="tests/fuzz/$target.dict")
+
+  echo "fuzzing $target for $seconds s" >&2
+  result=ok
+  "$build/fuzz_$target" "${options[@]}" "${folders[@]}" >"$log" 2>&1 || result=FOUND
+  [[ $result == ok ]] || failed+=("$target")
+  report+=$'\n'"$(printf '%-16s %10s %8s %10s %8s  %s' "$target" "$(stat "$log" number_of_executed_units)" \
+    "$(stat "$log" average_exec_per_sec)" "$(find "$corpus" -type f | wc -l)" "$(stat "$log" peak_rss_mb)" "$result")"
+done
+
+echo "$report"
+if ((${#failed[@]})); then
+  echo "findings in: ${failed[*]} (inputs in $build/findings/, logs in $build/logs/)" >&2
+  exit 1
+fi
