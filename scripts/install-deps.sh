@@ -8,7 +8,8 @@ if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
              xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick
              appstream desktop-file-utils dpkg-dev file wmctrl
-             clang libclang-rt-14-dev llvm strace valgrind libjpeg-turbo-progs hyperfine)
+             clang libclang-rt-14-dev llvm strace valgrind libjpeg-turbo-progs hyperfine
+             dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 fi
 
 missing=()

@@ -214,6 +214,7 @@ void TGraphicControl::VisibleChanged()
 {
     if (Parent())
         Parent()->InvalidateRect(BoundsRect());
+    accessible_.VisibilityChanged();
 }
 
 // ---- TWinControl ----------------------------------------------------------

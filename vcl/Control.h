@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vcl/Accessibility.h"
 #include "vcl/Colors.h"
 #include "vcl/Component.h"
 #include "vcl/Font.h"
@@ -106,10 +107,18 @@ public:
     virtual void Paint(TCanvas& canvas) = 0;
     void Invalidate() override;
 
+    // What a screen reader is told of the control: what it is and its text.
+    virtual TAccessibleRole AccessibleRole() const { return TAccessibleRole::None; }
+    virtual std::string AccessibleText() const { return {}; }
+    TAccessibleHandle& Accessible() { return accessible_; }
+
 protected:
     void BoundsChanged(const QRect& oldBounds) override;
     void VisibleChanged() override;
     void ParentChanged() override { Invalidate(); }
+
+private:
+    TAccessibleHandle accessible_{*this};
 };
 
 // A control with a window of its own (a Qt widget), which holds child controls

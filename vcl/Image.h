@@ -14,6 +14,9 @@ public:
     TPicture& Picture() { return picture_; }
     void Paint(TCanvas& canvas) override;
 
+    // A picture is described to a screen reader by its hint.
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Graphic; }
+
 private:
     TPicture picture_;
 };

@@ -47,6 +47,14 @@ void TLabel::Relayout()
     Invalidate();
 }
 
+void TLabel::CaptionChanged()
+{
+    Relayout();
+    Accessible().NameChanged();
+}
+
+std::string TLabel::AccessibleText() const { return LayoutOf(QString::fromStdString(Caption())).Text().toStdString(); }
+
 void TLabel::Paint(TCanvas& canvas)
 {
     canvas.FillRect(QRect(0, 0, Width(), Height()), Color());

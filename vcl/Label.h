@@ -15,8 +15,12 @@ public:
     void Paint(TCanvas& canvas) override;
     void Loaded() override { AdjustBounds(); }
 
+    // Read out as the text shown: accelerator marks taken out, lines broken by LF.
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::StaticText; }
+    std::string AccessibleText() const override;
+
 protected:
-    void CaptionChanged() override { Relayout(); }
+    void CaptionChanged() override;
     void FontChanged() override { Relayout(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -75,6 +76,14 @@ QSize TTextLayout::Size() const
     for (const Line& line : lines_)
         width = std::max(width, LineWidth(line));
     return {width, int(lines_.size()) * cellHeight_};
+}
+
+QString TTextLayout::Text() const
+{
+    QStringList lines;
+    for (const Line& line : lines_)
+        lines.append(line.text);
+    return lines.join(u'\n');
 }
 
 void TTextLayout::Draw(QPainter& painter, QPoint topLeft, const QColor& color) const

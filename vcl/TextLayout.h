@@ -22,6 +22,8 @@ public:
     TTextLayout(const QString& text, const QFont& font, int cellHeight, bool showAccelChar);
 
     QSize Size() const;
+    // The text as it reads: the lines joined by LF, accelerator marks taken out.
+    QString Text() const;
     void Draw(QPainter& painter, QPoint topLeft, const QColor& color) const;
 
 private:

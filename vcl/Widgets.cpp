@@ -1,5 +1,6 @@
 #include "vcl/Widgets.h"
 
+#include "vcl/Accessibility.h"
 #include "vcl/Application.h"
 #include "vcl/Canvas.h"
 #include "vcl/Control.h"
@@ -21,6 +22,7 @@ TWinControl* HostedControlOf(QWidget* widget)
 
 ControlSurface::ControlSurface(TWinControl& control, QWidget* parent) : QWidget(parent), control_(control)
 {
+    InstallSurfaceAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

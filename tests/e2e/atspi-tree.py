@@ -1,0 +1,42 @@
+#!/usr/bin/python3
+"""Prints what a screen reader finds in the program's window over AT-SPI, one
+accessible object a line: ROLE<TAB>STATE<TAB>NAME<TAB>DESCRIPTION, where STATE
+is "showing" or "hidden", and line breaks in texts are written as "\\n".
+
+Usage: atspi-tree.py CAPTION. Exits 1 when no application has a window of
+that caption."""
+
+import sys
+
+import pyatspi
+
+
+def escaped(text):
+    return (text or "").replace("\\", "\\\\").replace("\n", "\\n").replace("\t", "\\t")
+
+
+def walk(accessible):
+    yield accessible
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is not None:
+            yield from walk(child)
+
+
+def main():
+    caption = sys.argv[1]
+    desktop = pyatspi.Registry.getDesktop(0)
+    for application in desktop:
+        if application is None:
+            continue
+        for window in application:
+            if window is not None and window.name == caption:
+                for accessible in walk(window):
+                    showing = accessible.getState().contains(pyatspi.STATE_SHOWING)
+                    print("\t".join([accessible.getRoleName(), "showing" if showing else "hidden",
+                                     escaped(accessible.name), escaped(accessible.description)]))
+                return 0
+    return 1
+
+
+sys.exit(main())

@@ -1,0 +1,193 @@
+#include "vcl/Accessibility.h"
+
+#include "vcl/Control.h"
+#include "vcl/Form.h"
+#include "vcl/Widgets.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace vcl {
+namespace {
+
+QAccessible::Role QtRole(TAccessibleRole role)
+{
+    switch (role) {
+    case TAccessibleRole::StaticText:
+        return QAccessible::StaticText;
+    case TAccessibleRole::Graphic:
+        return QAccessible::Graphic;
+    case TAccessibleRole::None:
+        break;
+    }
+    return QAccessible::NoRole;
+}
+
+// A graphic control as a screen reader sees it: its role, its text as name,
+// its hint as description (as Qt does with a widget's tooltip), its place on
+// the screen, and whether it is shown.
+class GraphicControlAccessible : public QAccessibleInterface {
+public:
+    explicit GraphicControlAccessible(TGraphicControl& control) : control_(control) {}
+
+    bool isValid() const override { return control_.Parent() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        QWidget* surface = Surface();
+        return surface ? surface->window()->windowHandle() : nullptr;
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        QWidget* surface = Surface();
+        return surface ? QAccessible::queryAccessibleInterface(surface) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return QString::fromStdString(control_.AccessibleText());
+        case QAccessible::Description:
+            return QString::fromStdString(control_.Hint());
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        QWidget* surface = Surface();
+        if (!surface)
+            return {};
+        const QRect bounds = control_.BoundsRect();
+        return {surface->mapToGlobal(bounds.topLeft()), bounds.size()};
+    }
+    QAccessible::Role role() const override { return QtRole(control_.AccessibleRole()); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        QWidget* surface = Surface();
+        state.invisible = !control_.Visible() || !surface || !surface->isVisible();
+        return state;
+    }
+
+private:
+    QWidget* Surface() const { return control_.Parent() ? control_.Parent()->ClientWidget() : nullptr; }
+
+    TGraphicControl& control_;
+};
+
+} // namespace
+
+// A control surface with its graphic children among its accessible ones, in
+// the order of the control's children, beside the windowed ones.
+class SurfaceAccessible : public QAccessibleWidget {
+public:
+    explicit SurfaceAccessible(ControlSurface& surface)
+        : QAccessibleWidget(&surface, QAccessible::Client), control_(surface.HostedControl())
+    {
+    }
+
+    int childCount() const override { return int(Children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto children = Children();
+        return index >= 0 && index < int(children.size()) ? children[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto children = Children();
+        const auto found = std::find(children.begin(), children.end(), child);
+        return found == children.end() ? -1 : int(found - children.begin());
+    }
+    // The topmost shown child under a point of the screen.
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const auto children = Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (!(*it)->state().invisible && (*it)->rect().contains(x, y))
+                return *it;
+        return nullptr;
+    }
+
+private:
+    std::vector<QAccessibleInterface*> Children() const
+    {
+        std::vector<QAccessibleInterface*> children;
+        for (int i = 0; i < control_.ControlCount(); ++i) {
+            TControl* child = control_.Controls(i);
+            if (auto* windowed = dynamic_cast<TWinControl*>(child)) {
+                if (auto* iface = QAccessible::queryAccessibleInterface(windowed->Handle()))
+                    children.push_back(iface);
+            } else if (auto* graphic = dynamic_cast<TGraphicControl*>(child);
+                       graphic && graphic->AccessibleRole() != TAccessibleRole::None) {
+                children.push_back(graphic->Accessible().Interface());
+            }
+        }
+        return children;
+    }
+
+    TWinControl& control_;
+};
+
+TAccessibleHandle::~TAccessibleHandle()
+{
+    if (id_)
+        QAccessible::deleteAccessibleInterface(*id_);
+}
+
+QAccessibleInterface* TAccessibleHandle::Interface()
+{
+    if (!id_)
+        id_ = QAccessible::registerAccessibleInterface(new GraphicControlAccessible(control_));
+    return QAccessible::accessibleInterface(*id_);
+}
+
+void TAccessibleHandle::NameChanged()
+{
+    if (!id_)
+        return;  // no screen reader has asked for the control yet
+    QAccessibleEvent event(Interface(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TAccessibleHandle::VisibilityChanged()
+{
+    if (!id_)
+        return;
+    QAccessible::State changed;
+    changed.invisible = true;
+    QAccessibleStateChangeEvent event(Interface(), changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void InstallSurfaceAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+            if (auto* surface = dynamic_cast<ControlSurface*>(object))
+                return new SurfaceAccessible(*surface);
+            // A form's own window reads as a window (a frame to AT-SPI), not as a pane.
+            auto* host = dynamic_cast<TControlHost*>(object);
+            if (host && dynamic_cast<TForm*>(&host->HostedControl()))
+                return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+            return nullptr;
+        });
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace vcl

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+class QAccessibleInterface;
+
+namespace vcl {
+
+class TGraphicControl;
+
+// What a screen reader is told a graphic control is; controls with no role
+// (a bevel's lines, say) are left out of the accessible tree.
+enum class TAccessibleRole { None, StaticText, Graphic };
+
+// The accessible object of one graphic control. Graphic controls have no
+// widget for Qt's accessibility to find, so their parent's surface lists them
+// among its children; the object is made the first time a screen reader asks
+// and goes with the control.
+class TAccessibleHandle {
+public:
+    explicit TAccessibleHandle(TGraphicControl& control) : control_(control) {}
+    ~TAccessibleHandle();
+    TAccessibleHandle(const TAccessibleHandle&) = delete;
+    TAccessibleHandle& operator=(const TAccessibleHandle&) = delete;
+
+    // Tells a listening screen reader that the control's text, or whether it
+    // is shown, has changed.
+    void NameChanged();
+    void VisibilityChanged();
+
+private:
+    friend class SurfaceAccessible;
+    // The accessible object, made on first use.
+    QAccessibleInterface* Interface();
+
+    TGraphicControl& control_;
+    std::optional<unsigned> id_;
+};
+
+// Lets Qt's accessibility see the graphic controls on the control surfaces.
+// Idempotent; the surfaces call it when they are made.
+void InstallSurfaceAccessibility();
+
+} // namespace vcl
