@@ -1,6 +1,7 @@
 // Loaded with LD_PRELOAD into a Qt Widgets program: writes CLOCK_MONOTONIC stamps, in
 // nanoseconds, to the file that BENCH_PAINT_LOG names, one "what stamp" a line:
 //   painted     the first paint of the top-level window has been handled (painted, flushed)
+//   cpu         the CPU time of all the process's threads by then
 //   press       a Space key press has reached the window
 //   released    that key's release has been handled, with all it set off
 //   repainted   the paint that followed the release has been handled
@@ -24,12 +25,14 @@
 
 namespace {
 
-std::int64_t MonotonicNanoseconds()
+std::int64_t Nanoseconds(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
+
+std::int64_t MonotonicNanoseconds() { return Nanoseconds(CLOCK_MONOTONIC); }
 
 bool IsSpace(const QEvent* event)
 {
@@ -99,6 +102,7 @@ private:
         if (!painted_) {
             painted_ = true;
             Stamp("painted", handled);
+            Stamp("cpu", Nanoseconds(CLOCK_PROCESS_CPUTIME_ID));
         } else if (released_ && !repainted_) {
             repainted_ = true;
             Stamp("repainted", handled);

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Whole runs of the program and of the bare baseline window under Xvfb with openbox.
 
-Each round starts the baseline window, the program drawing a BMP fortune and the program
-drawing a JPEG fortune, in an order that rotates from round to round. Every run is a real
-session: start, Space, close (the program's second Space; the baseline's Alt+F4).
+Each round starts the bare baseline window, the baseline with one label of Japanese text, the
+program drawing a BMP fortune and the program drawing a JPEG fortune, in an order that rotates
+from round to round. Every run is a real session: start, Space, close (the program's second
+Space; the baselines' Alt+F4).
 
   start-up       exec to the end of the first paint of the window
   press->paint   the Space key press reaching the window to the end of the paint that shows
@@ -14,7 +15,7 @@ The paint probe (paint_probe.so, LD_PRELOAD into both binaries alike) stamps the
 key; it also fixes the clock second the program draws its fortune from. The driver stamps
 CLOCK_MONOTONIC right before it spawns the process.
 
-usage: session.py BUILD_DIR [--rounds N]
+usage: session.py BUILD_DIR [--rounds N] [--program PATH]
 """
 
 import argparse
@@ -102,7 +103,8 @@ def read_stamps(path):
 
 
 def one_run(desktop, probe, argv, second, closes_on_space):
-    """Start, Space, close; returns (start-up ns, press-to-paint ns or None, peak RSS KiB)."""
+    """Start, Space, close; returns (start-up ns, press-to-paint ns or None, peak RSS KiB,
+    CPU ns by the first paint)."""
     log = os.path.join(desktop.workdir, "paints.log")
     if os.path.exists(log):
         os.remove(log)
@@ -112,7 +114,7 @@ def one_run(desktop, probe, argv, second, closes_on_space):
     started = monotonic_ns()
     pid = os.posix_spawn(argv[0], argv, env)
     try:
-        stamps = wait_for("the first paint", lambda: (s := read_stamps(log)).get("painted") and s)
+        stamps = wait_for("the first paint", lambda: (s := read_stamps(log)).get("cpu") and s)
         wait_for("the window to take the focus", lambda: desktop.focused_pid() == str(pid))
         desktop.run("xdotool", "key", "--delay", "0", "space")
         if closes_on_space:
@@ -129,7 +131,7 @@ def one_run(desktop, probe, argv, second, closes_on_space):
     if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
         raise RuntimeError(f"{argv[0]} ended with wait status {status}")
     press = stamps["repainted"] - stamps["press"] if closes_on_space else None
-    return stamps["painted"] - started, press, usage.ru_maxrss
+    return stamps["painted"] - started, press, usage.ru_maxrss, stamps["cpu"]
 
 
 def median_ms(values):
@@ -147,9 +149,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("build_dir")
     parser.add_argument("--rounds", type=int, default=30)
+    parser.add_argument("--program", help="the program to run instead of BUILD_DIR/app/lunapa2002")
     options = parser.parse_args()
     build = os.path.abspath(options.build_dir)
-    program = os.path.join(build, "app", "lunapa2002")
+    program = os.path.abspath(options.program or os.path.join(build, "app", "lunapa2002"))
     baseline = os.path.join(build, "bench", "baseline_window")
     probe = os.path.join(build, "bench", "paint_probe.so")
     for path in (program, baseline, probe):
@@ -158,6 +161,7 @@ def main():
 
     kinds = {
         "baseline": lambda d: one_run(d, probe, [baseline], None, closes_on_space=False),
+        "labelled baseline": lambda d: one_run(d, probe, [baseline, "--label"], None, closes_on_space=False),
         "BMP fortune": lambda d: one_run(d, probe, [program], SECOND_OF_BMP_FORTUNE, closes_on_space=True),
         "JPEG fortune": lambda d: one_run(d, probe, [program], SECOND_OF_JPEG_FORTUNE, closes_on_space=True),
     }
@@ -169,42 +173,48 @@ def main():
         for kind in order:  # one unrecorded run of each warms the caches
             kinds[kind](desktop)
         for round_number in range(options.rounds):
-            for kind in order[round_number % 3:] + order[:round_number % 3]:
+            turn = round_number % len(order)
+            for kind in order[turn:] + order[:turn]:
                 results[kind].append(kinds[kind](desktop))
     finally:
         desktop.close()
         shutil.rmtree(workdir, ignore_errors=True)
 
     rounds = options.rounds
-    base_start = [run[0] for run in results["baseline"]]
-    ours_start = [run[0] for kind in ("BMP fortune", "JPEG fortune") for run in results[kind]]
-    paired = [ours[0] / base[0] for kind in ("BMP fortune", "JPEG fortune")
-              for ours, base in zip(results[kind], results["baseline"])]
-    ratio = statistics.median(ours_start) / statistics.median(base_start)
-    print(f"{rounds} rounds, each: baseline, BMP fortune, JPEG fortune in rotating order; "
-          f"Xvfb + openbox, {os.cpu_count()} CPUs")
-    print_table("Start-up: exec to the end of the first paint (target: ratio <= 1.15)",
-                ["window", "runs", "median ms", "min ms", "ratio"],
-                [["baseline", len(base_start), f"{median_ms(base_start):.1f}", f"{min(base_start) / 1e6:.1f}", "1.00"],
-                 ["lunapa2002", len(ours_start), f"{median_ms(ours_start):.1f}", f"{min(ours_start) / 1e6:.1f}",
-                  f"{ratio:.2f} (paired {statistics.median(paired):.2f})"]])
+    ours = results["BMP fortune"] + results["JPEG fortune"]
+    base_start = statistics.median(run[0] for run in results["baseline"])
+    print(f"{rounds} rounds, each: {', '.join(order)}, in rotating order; Xvfb + openbox, "
+          f"{os.cpu_count()} CPUs")
+
+    def start_row(name, runs, paired_with):
+        start = [run[0] for run in runs]
+        paired = statistics.median(mine[0] / base[0] for mine, base in zip(runs, paired_with * 2))
+        return [name, len(runs), f"{median_ms(start):.1f}", f"{min(start) / 1e6:.1f}",
+                f"{median_ms([run[3] for run in runs]):.1f}",
+                f"{statistics.median(start) / base_start:.2f}", f"{paired:.2f}"]
+
+    print_table("Start-up: exec to the end of the first paint (target: lunapa2002 ratio <= 1.15)",
+                ["window", "runs", "median ms", "min ms", "CPU ms", "ratio", "paired ratio"],
+                [start_row("baseline", results["baseline"], results["baseline"]),
+                 start_row("labelled baseline", results["labelled baseline"], results["baseline"]),
+                 start_row("lunapa2002", ours, results["baseline"])])
 
     press_rows = []
     for kind in ("BMP fortune", "JPEG fortune"):
         press = [run[1] for run in results[kind]]
         press_rows.append([kind, len(press), f"{median_ms(press):.2f}", f"{min(press) / 1e6:.2f}",
                            f"{max(press) / 1e6:.2f}"])
-    print_table("Press to paint: Space key press to the end of the paint showing the fortune (target: median < 16 ms)",
-                ["fortune", "runs", "median ms", "min ms", "max ms"], press_rows)
+    print_table("Press to paint: Space key press to the end of the paint showing the fortune "
+                "(target: median < 16 ms)", ["fortune", "runs", "median ms", "min ms", "max ms"], press_rows)
 
     base_rss = statistics.median(run[2] for run in results["baseline"])
-    rss_rows = [["baseline", rounds, f"{base_rss / 1024:.1f}", "+0.0"]]
-    for kind in ("BMP fortune", "JPEG fortune"):
+    rss_rows = []
+    for kind, name in (("baseline", "baseline"), ("labelled baseline", "labelled baseline"),
+                       ("BMP fortune", "lunapa2002, BMP fortune"), ("JPEG fortune", "lunapa2002, JPEG fortune")):
         rss = statistics.median(run[2] for run in results[kind])
-        rss_rows.append([f"lunapa2002, {kind}", rounds, f"{rss / 1024:.1f}", f"{(rss - base_rss) / 1024:+.1f}"])
-    print_table("Peak RSS of a whole run: start, Space, close (target: <= baseline + 4 MiB)",
+        rss_rows.append([name, rounds, f"{rss / 1024:.1f}", f"{(rss - base_rss) / 1024:+.1f}"])
+    print_table("Peak RSS of a whole run: start, Space, close (target: lunapa2002 <= baseline + 4 MiB)",
                 ["run", "runs", "median MiB", "vs baseline MiB"], rss_rows)
-
 
 if __name__ == "__main__":
     main()

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the program and the benchmarks in build-bench (or the folder given) and prints every
+# benchmark table: whole runs under Xvfb (start-up, press to paint, peak RSS), JPEG decode
+# against djpeg, and the stripped program's size.
+#   bench/run-all.sh [BUILD_DIR] [ROUNDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-bench}
+rounds=${2:-30}
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --parallel 2 --target lunapa2002 baseline_window paint_probe jpeg_decode libjpeg_timer >/dev/null
+
+echo "Machine: $(nproc) CPUs, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n1); Xvfb $(Xvfb -version 2>&1 | sed -n 's/^X.Org X Server //p')"
+echo
+bench/session.py "$build" --rounds "$rounds"
+echo
+bench/jpeg_decode.py "$build" --runs "$rounds"
+echo
+bench/size.sh "$build"
