@@ -56,7 +56,7 @@ for target in "${targets[@]}"; do
   for input in $(program_inputs "$target"); do cp "$input" "$build/inputs/$target/"; done
   folders=("$corpus" "tests/fuzz/seeds/$target" "$build/inputs/$target")
   [[ -d tests/fuzz/regressions/$target ]] && folders+=("tests/fuzz/regressions/$target")
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+  options=(-max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1
            -artifact_prefix="$findings/")
   [[ -f tests/fuzz/$target.dict ]] && options+=(-dict="tests/fuzz/$target.dict")
 

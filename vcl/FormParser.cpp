@@ -9,13 +9,17 @@
 namespace vcl {
 namespace {
 
+// Deep enough for any form; each level costs the parser, the reader and the widget tree a
+// frame of stack, so a deeper definition is refused instead of overflowing it.
+constexpr int kMaxNesting = 64;
+
 class FormParser {
 public:
     explicit FormParser(std::string_view text) : text_(text) {}
 
     TFormObject ParseRoot()
     {
-        TFormObject root = ParseObject();
+        TFormObject root = ParseObject(1);
         SkipSpace();
         if (!AtEnd())
             Fail("text after the last \"end\"");
@@ -74,13 +78,15 @@ private:
         return std::string(text_.substr(pos_, end - pos_));
     }
 
-    TFormObject ParseObject()
+    TFormObject ParseObject(int depth)
     {
         SkipSpace();
         TFormObject object;
         object.line = line_;
         if (PeekWord() != "object")
             Fail("\"object\" was expected");
+        if (depth > kMaxNesting)
+            Fail("objects nested deeper than " + std::to_string(kMaxNesting));
         ReadName();
         object.name = ReadName();
         Expect(':');
@@ -95,7 +101,7 @@ private:
                 return object;
             }
             if (word == "object")
-                object.children.push_back(ParseObject());
+                object.children.push_back(ParseObject(depth + 1));
             else if (!object.children.empty())
                 Fail("property " + word + " after the children of " + object.name);
             else

@@ -39,7 +39,8 @@ struct TFormObject {
 
 // Reads a text form definition: nested "object Name: TClass ... end" blocks of
 // "Property = value" lines. Strings are UTF-8 in quotes ('' for a quote) or
-// #code points, joined by adjacency or "+". Throws EReadError naming the line.
+// #code points, joined by adjacency or "+". Objects nest at most 64 deep.
+// Throws EReadError naming the line.
 TFormObject ParseFormDefinition(std::string_view text);
 
 } // namespace vcl
