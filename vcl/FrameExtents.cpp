@@ -70,13 +70,14 @@ QMargins RequestFrameExtents(QWidget& window)
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
 
-    // The window manager answers by setting the property; a short wait suffices.
+    // The window manager answers by setting the property, a few milliseconds later. Start-up
+    // waits for the answer, so it is looked for every millisecond.
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 500ms;
     while (std::chrono::steady_clock::now() < deadline) {
         if (const auto answered = ReadFrameExtents(connection, windowId, extents))
             return *answered;
-        std::this_thread::sleep_for(5ms);
+        std::this_thread::sleep_for(1ms);
     }
     return {};
 }
