@@ -10,12 +10,17 @@ namespace {
 
 constexpr int kPaletteDepth = 8;
 constexpr int kPaletteColours = 236;
-// Refuses the bitmap of a header that claims an absurd size before the library buffers it.
-constexpr std::uint64_t kMaxBitmapBytes = std::uint64_t{256} << 20;
+// Refuses a header that claims an absurd size before anything is allocated for it.
+constexpr std::uint64_t kMaxDecodeBytes = std::uint64_t{256} << 20;
 
-bool TooLargeToDecode(const jpeg_decompress_struct& info) {
-    const std::uint64_t bytesPerPixel = info.quantize_colors ? 1 : info.num_components;
-    return std::uint64_t{info.image_width} * info.image_height * bytesPerPixel > kMaxBitmapBytes;
+// What a decode holds at once, a pixel: the bitmap and the library's whole-image buffers, the
+// coefficients of a picture of several scans (2 bytes a sample) and the colours the two-pass
+// palette reduction collects before it chooses (3 bytes a pixel).
+bool TooLargeToDecode(const jpeg_decompress_struct& info, bool multipleScans) {
+    std::uint64_t bytesPerPixel = info.quantize_colors ? 1 : info.num_components;
+    if (info.quantize_colors && info.two_pass_quantize) bytesPerPixel += 3;
+    if (multipleScans) bytesPerPixel += 2 * std::uint64_t(info.num_components);
+    return std::uint64_t{info.image_width} * info.image_height * bytesPerPixel > kMaxDecodeBytes;
 }
 
 QImage::Format BitmapFormat(const jpeg_decompress_struct& info) {
@@ -77,7 +82,7 @@ void TJPEGImage::Decode() {
         }
     });
     const jpeg_decompress_struct& info = decompressor.Info();
-    if (TooLargeToDecode(info)) throw JpegError(JERR_OUT_OF_MEMORY);
+    if (TooLargeToDecode(info, multipleScans_)) throw JpegError(JERR_OUT_OF_MEMORY);
     decompressor.Run([](jpeg_decompress_struct& started) { jpeg_start_decompress(&started); });
 
     // Rows that a failure leaves undecoded stay zero, as in a fresh device-independent bitmap.
