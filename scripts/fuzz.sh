@@ -41,7 +41,7 @@ program_inputs() {
 }
 
 # A number from libFuzzer's final statistics.
-stat() { sed -n "s/^stat::$2: *//p" "$1" | tail -n 1; }
+final_stat() { sed -n "s/^stat::$2: *//p" "$1" | tail -n 1; }
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
@@ -64,12 +64,15 @@ for target in "${targets[@]}"; do
   result=ok
   "$build/fuzz_$target" "${options[@]}" "${folders[@]}" >"$log" 2>&1 || result=FOUND
   [[ $result == ok ]] || failed+=("$target")
-  report+=$'\n'"$(printf '%-16s %10s %8s %10s %8s  %s' "$target" "$(stat "$log" number_of_executed_units)" \
-    "$(stat "$log" average_exec_per_sec)" "$(find "$corpus" -type f | wc -l)" "$(stat "$log" peak_rss_mb)" "$result")"
+  report+=$'\n'"$(printf '%-16s %10s %8s %10s %8s  %s' "$target" "$(final_stat "$log" number_of_executed_units)" \
+    "$(final_stat "$log" average_exec_per_sec)" "$(find "$corpus" -type f | wc -l)" "$(final_stat "$log" peak_rss_mb)" "$result")"
 done
 
 echo "$report"
 if ((${#failed[@]})); then
-  echo "findings in: ${failed[*]} (inputs in $build/findings/, logs in $build/logs/)" >&2
+  for target in "${failed[@]}"; do
+    echo "$target: $(grep -m 1 -E 'SUMMARY|broken promise|ERROR' "$build/logs/$target.log")" >&2
+  done
+  echo "inputs in $build/findings/, logs in $build/logs/" >&2
   exit 1
 fi
