@@ -3,6 +3,7 @@
 //   painted     the first paint of the top-level window has been handled (painted, flushed)
 //   cpu         the CPU time of all the process's threads by then
 //   press       a Space key press has reached the window
+//   release     its release has reached the window
 //   released    that key's release has been handled, with all it set off
 //   repainted   the paint that followed the release has been handled
 // The probe handles those events itself, inside its application event filter, so that each
@@ -43,13 +44,17 @@ bool IsSpace(const QEvent* event)
 class PaintProbe final : public QObject {
 public:
     PaintProbe(const char* path, QObject* application)
-        : QObject(application), log_(std::fopen(path, "w"), &std::fclose), trace_(qEnvironmentVariableIntValue("BENCH_PAINT_TRACE") == 1)
+        : QObject(application),
+          log_(std::fopen(path, "w"), &std::fclose),
+          trace_(qEnvironmentVariableIntValue("BENCH_PAINT_TRACE") == 1)
     {
     }
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override
     {
+        if (event->type() == QEvent::Paint)
+            Trace("paint", target);
         if (delivering_ || !log_)
             return false;
         switch (event->type()) {
@@ -65,9 +70,11 @@ protected:
             return false;
         case QEvent::KeyRelease:
             if (target == main_.data() && IsSpace(event) && pressed_ != 0 && !released_) {
+                Stamp("release", MonotonicNanoseconds());
                 Deliver(target, event);
                 released_ = true;
                 Stamp("released", MonotonicNanoseconds());
+                std::fflush(log_.get());
                 Trace("key release", target);
                 return true;
             }
@@ -103,9 +110,11 @@ private:
             painted_ = true;
             Stamp("painted", handled);
             Stamp("cpu", Nanoseconds(CLOCK_PROCESS_CPUTIME_ID));
+            std::fflush(log_.get());
         } else if (released_ && !repainted_) {
             repainted_ = true;
             Stamp("repainted", handled);
+            std::fflush(log_.get());
         }
         return true;
     }
@@ -117,17 +126,17 @@ private:
         delivering_ = false;
     }
 
+    // Buffered, and written out at the end of each step the driver waits for.
     void Stamp(const char* what, std::int64_t nanoseconds)
     {
         std::fprintf(log_.get(), "%s %lld\n", what, static_cast<long long>(nanoseconds));
-        std::fflush(log_.get());
     }
 
     void Trace(const char* what, QObject* target, std::int64_t nanoseconds = MonotonicNanoseconds())
     {
         if (trace_)
-            std::fprintf(stderr, "probe %lld %s %s\n", static_cast<long long>(nanoseconds), what,
-                         target->metaObject()->className());
+            std::fprintf(stderr, "probe %lld %s %s %s\n", static_cast<long long>(nanoseconds), what,
+                         target->metaObject()->className(), qPrintable(target->objectName()));
     }
 
     std::unique_ptr<std::FILE, decltype(&std::fclose)> log_;

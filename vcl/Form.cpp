@@ -10,9 +10,9 @@
 #include "vcl/graphics/Icon.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QResource>
 #include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
@@ -323,10 +323,12 @@ void TForm::ReadDefinition(const std::string& className, const THandlerTable& ha
     std::string resourceName = className;
     std::transform(resourceName.begin(), resourceName.end(), resourceName.begin(),
                    [](unsigned char c) { return char(std::toupper(c)); });
-    QFile resource(QStringLiteral(":/forms/") + QString::fromStdString(resourceName));
-    if (!resource.open(QIODevice::ReadOnly))
+    // The definition is read where it lies in the program, not copied: with its pictures it
+    // is most of the program's size.
+    const QResource resource(QStringLiteral(":/forms/") + QString::fromStdString(resourceName));
+    if (!resource.isValid())
         throw EResNotFound(className + " リソースが見つかりません");
-    const QByteArray text = resource.readAll();
+    const QByteArray text = resource.uncompressedData();
     const TFormObject definition = ParseFormDefinition(std::string_view(text.constData(), std::size_t(text.size())));
     if (definition.className != className)
         throw EReadError("フォーム定義のクラス " + definition.className + " は " + className + " ではありません");
