@@ -1,6 +1,10 @@
 // One decode of a JPEG file the way the program does it, in a fresh process: prints the
 // nanoseconds of reading the header, decoding into the picture's bitmap and drawing it onto a
-// 1 x 1 canvas (so that the drawing adds next to nothing). The file is read beforehand.
+// 1 x 1 canvas, so that the drawing adds next to nothing. The file is read beforehand, and a
+// small picture of the bitmap's format is drawn first, so that the painter's own first-use
+// costs stay out of the time as djpeg's output writing does.
+// A second number follows: the nanoseconds of making and filling one more bitmap of that size
+// and format from fresh memory, the part of the decode djpeg, which keeps one row, never pays.
 
 #include <QFile>
 #include <QImage>
@@ -42,6 +46,9 @@ int main(int argc, char** argv)
     vcl::SetDisplayDepth(24);
     QImage canvas(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);
+    QImage warmUp(2, 2, QImage::Format_RGB888);
+    warmUp.fill(0);
+    painter.drawImage(QPoint(0, 0), warmUp);
 
     const std::int64_t start = MonotonicNanoseconds();
     vcl::TJPEGImage jpeg(data);
@@ -50,6 +57,13 @@ int main(int argc, char** argv)
 
     if (jpeg.Bitmap().isNull())
         return 1;
-    std::printf("%lld\n", static_cast<long long>(end - start));
+
+    const std::int64_t freshStart = MonotonicNanoseconds();
+    QImage fresh(jpeg.Bitmap().size(), jpeg.Bitmap().format());
+    fresh.fill(0);
+    const std::int64_t freshEnd = MonotonicNanoseconds();
+
+    std::printf("%lld %lld\n", static_cast<long long>(end - start),
+                static_cast<long long>(freshEnd - freshStart));
     return 0;
 }
