@@ -46,6 +46,7 @@ final_stat() { sed -n "s/^stat::$2: *//p" "$1" | tail -n 1; }
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0
 mkdir -p "$build/logs"
 failed=()
 report="$(printf '%-16s %10s %8s %10s %8s  %s' target runs exec/s corpus rss_mb result)"
