@@ -28,8 +28,8 @@ readable() {
   # processor count glibc and Qt read.
   /etc/ld.so.cache | /lib/x86_64-linux-gnu/* | /usr/lib/x86_64-linux-gnu/* | /usr/share/qt6/*) ;;
   /sys/devices/system/cpu/*) ;;
-  # Qt looks for plugin folders beside the program too.
-  "$program_dir"/*) ;;
+  # Qt looks for its plugin folders ("platforms", "styles") beside the program too.
+  "$program_dir"/+([a-z])) ;;
   # Fonts, fontconfig's configuration and caches.
   /etc/fonts | /etc/fonts/* | /usr/share/fontconfig/* | /usr/share/fonts | /usr/share/fonts/*) ;;
   /usr/local/share/fonts | /usr/local/share/fonts/* | /var/cache/fontconfig/*) ;;
