@@ -4,7 +4,7 @@
 Each round starts the bare baseline window, the baseline with one label of Japanese text, the
 program drawing a BMP fortune and the program drawing a JPEG fortune, in an order that rotates
 from round to round. Every run is a real session: start, Space, close (the program's second
-Space; the baselines' Alt+F4).
+Space; for the baselines, the window manager's close).
 
   start-up       exec to the end of the first paint of the window
   press->paint   the Space key press reaching the window to the end of the paint that shows
@@ -102,6 +102,16 @@ def read_stamps(path):
     return stamps
 
 
+def ended(pid, then=None):
+    """(wait status, rusage) once the process has ended, else None after running then()."""
+    done, status, usage = os.wait4(pid, os.WNOHANG)
+    if done:
+        return status, usage
+    if then:
+        then()
+    return None
+
+
 def one_run(desktop, probe, argv, second, closes_on_space):
     """Start, Space, close; returns (start-up ns, press-to-paint ns or None, peak RSS KiB,
     CPU ns by the first paint)."""
@@ -116,14 +126,17 @@ def one_run(desktop, probe, argv, second, closes_on_space):
     try:
         stamps = wait_for("the first paint", lambda: (s := read_stamps(log)).get("cpu") and s)
         wait_for("the window to take the focus", lambda: desktop.focused_pid() == str(pid))
+        window = desktop.run("xdotool", "getwindowfocus", "-f")
         desktop.run("xdotool", "key", "--delay", "0", "space")
         if closes_on_space:
             stamps = wait_for("the paint after Space", lambda: (s := read_stamps(log)).get("repainted") and s)
             desktop.run("xdotool", "key", "--delay", "0", "space")
+            status, usage = wait_for("the program to end", lambda: ended(pid))
         else:
             wait_for("the Space release", lambda: read_stamps(log).get("released"))
-            desktop.run("xdotool", "key", "--delay", "0", "alt+F4")
-        _, status, usage = os.wait4(pid, 0)
+            # The window manager's close, asked again should a request go astray.
+            status, usage = wait_for("the baseline to close", lambda: ended(
+                pid, then=lambda: desktop.run("wmctrl", "-i", "-c", window)), step=0.5)
     except BaseException:
         os.kill(pid, signal.SIGKILL)
         os.waitpid(pid, 0)
