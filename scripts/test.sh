@@ -7,7 +7,8 @@
 #   asan-build the same with AddressSanitizer and UndefinedBehaviorSanitizer
 #              (build-asan)
 #   asan-test  every test of the sanitized build, its installed program too
-#   fuzz       short runs of the fuzz targets
+#              (the packaging tests left out)
+#   fuzz       short runs of the fuzz targets (marked below, to come)
 # Arguments are passed to both ctest runs (e.g. -LE soak, -R e2e_).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -48,5 +49,5 @@ stage asan-build env "${sanitizer_options[@]}" bash -c 'cmake -S . -B build-asan
 # The packaging tests check files, not memory; the sanitized program starts
 # slower, so the end-to-end steps wait longer for it.
 stage asan-test env "${sanitizer_options[@]}" E2E_TIMEOUT=30 \
-  ctest --test-dir build-asan --output-on-failure --timeout 900 -LE packaging "$@"
-# ---- fuzz: the fuzz targets' short runs go here.
+  ctest --test-dir build-asan --output-on-failure --timeout 900 -E '^(deb_package|desktop_files)$' "$@"
+# ---- fuzz: the stage of the fuzz targets' short runs goes here.
