@@ -2,6 +2,7 @@
 
 #include "vcl/Exceptions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -265,30 +266,39 @@ private:
         return std::nullopt;
     }
 
+    // The "C" locale's white space, without a library call per character.
+    static bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+    // Pictures are most of a definition's text: their digits are read in one tight loop,
+    // into room set aside up to the closing brace.
     TFormValue::Binary ParseBinary()
     {
         ++pos_;
         TFormValue::Binary bytes;
-        std::optional<int> high;
-        for (;;) {
-            SkipSpace();
+        bytes.reserve((std::min(text_.find('}', pos_), text_.size()) - pos_) / 2);
+        int high = -1;
+        for (;; ++pos_) {
             if (AtEnd())
                 Fail("a binary block is not closed");
-            const char c = Peek();
-            ++pos_;
-            if (c == '}')
+            const char c = text_[pos_];
+            if (const std::optional<int> digit = HexDigit(c)) {
+                if (high < 0) {
+                    high = *digit;
+                } else {
+                    bytes.push_back(std::uint8_t(high << 4 | *digit));
+                    high = -1;
+                }
+            } else if (c == '}') {
                 break;
-            const std::optional<int> digit = HexDigit(c);
-            if (!digit)
-                Fail("a hexadecimal digit was expected");
-            if (high) {
-                bytes.push_back(std::uint8_t(*high << 4 | *digit));
-                high.reset();
+            } else if (IsSpace(c)) {
+                if (c == '\n')
+                    ++line_;
             } else {
-                high = digit;
+                Fail("a hexadecimal digit was expected");
             }
         }
-        if (high)
+        ++pos_;
+        if (high >= 0)
             Fail("a binary block has an odd number of digits");
         return bytes;
     }
