@@ -5,6 +5,11 @@
 #include "vcl/graphics/Display.h"
 #include "vcl/graphics/JpegDecompressor.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstring>
+
 namespace vcl {
 namespace {
 
@@ -12,6 +17,29 @@ constexpr int kPaletteDepth = 8;
 constexpr int kPaletteColours = 236;
 // Refuses a header that claims an absurd size before anything is allocated for it.
 constexpr std::uint64_t kMaxDecodeBytes = std::uint64_t{256} << 20;
+
+// A zeroed bitmap in a mapping of its own. Its pages are mapped in all at once: left to the first
+// writes, each fresh page faults in on its own, which costs more than decoding the picture into
+// them. Its last row ends against an inaccessible page, so that a write past the rows faults
+// there and then. The mapping's length is kept in its first bytes, ahead of the rows.
+QImage ZeroedBitmap(int width, int height, QImage::Format format) {
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    const qsizetype rowBytes = (qsizetype{width} * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+    const std::size_t pixelBytes = std::size_t(rowBytes) * std::size_t(height);
+    std::size_t length = (sizeof length + pixelBytes + page - 1) / page * page + page;
+    void* const mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                               MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (mapping == MAP_FAILED) return {};
+    uchar* const guard = static_cast<uchar*>(mapping) + length - page;
+    mprotect(guard, page, PROT_NONE);
+    std::memcpy(mapping, &length, sizeof length);
+    const auto unmap = [](void* start) {
+        std::size_t mapped;
+        std::memcpy(&mapped, start, sizeof mapped);
+        munmap(start, mapped);
+    };
+    return QImage(guard - pixelBytes, width, height, rowBytes, format, unmap, mapping);
+}
 
 // What a decode holds at once, a pixel: the bitmap and the library's whole-image buffers, the
 // coefficients of a picture of several scans (2 bytes a sample) and the colours the two-pass
@@ -86,10 +114,9 @@ void TJPEGImage::Decode() {
     decompressor.Run([](jpeg_decompress_struct& started) { jpeg_start_decompress(&started); });
 
     // Rows that a failure leaves undecoded stay zero, as in a fresh device-independent bitmap.
-    bitmap_ = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                     BitmapFormat(info));
+    bitmap_ = ZeroedBitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                           BitmapFormat(info));
     if (bitmap_.isNull()) throw JpegError(JERR_OUT_OF_MEMORY);
-    bitmap_.fill(0);
     if (info.quantize_colors) {
         palette_ = ColourMapPalette(info);
         bitmap_.setColorTable(QList<QRgb>(palette_.begin(), palette_.end()));
