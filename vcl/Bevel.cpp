@@ -7,7 +7,7 @@ namespace vcl {
 
 TBevel::TBevel(TComponent* owner) : TGraphicControl(owner)
 {
-    RegisterProperty("Shape", [this](const TFormValue& v) {
+    RegisterProperty("Shape", [](const TFormValue& v) {
         EnumValue<TBevelShape>(v, {{"bsFrame", TBevelShape::bsFrame}});
     });
     RegisterProperty("Style", [this](const TFormValue& v) {

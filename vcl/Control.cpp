@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace vcl {
 
@@ -83,9 +85,21 @@ void TControl::SetParent(TWinControl* parent)
     ParentChanged();
 }
 
+namespace {
+
+// An extent cut so that the rectangle's far edge stays an int.
+int RepresentableExtent(int origin, int extent)
+{
+    constexpr std::int64_t lowest = std::numeric_limits<int>::min() + std::int64_t{1};
+    constexpr std::int64_t highest = std::numeric_limits<int>::max();
+    return int(std::clamp(std::int64_t{origin} + extent, lowest, highest) - origin);
+}
+
+} // namespace
+
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-    const QRect bounds(left, top, width, height);
+    const QRect bounds(left, top, RepresentableExtent(left, width), RepresentableExtent(top, height));
     if (bounds_ == bounds)
         return;
     const QRect oldBounds = bounds_;

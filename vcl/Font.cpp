@@ -5,7 +5,9 @@
 #include <QFont>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 
 namespace vcl {
@@ -96,7 +98,10 @@ void TFont::SetColor(TColor color)
     }
 }
 
-int TFont::CellHeight() const { return std::abs(height_); }
+int TFont::CellHeight() const
+{
+    return int(std::min(std::abs(std::int64_t{height_}), std::int64_t{std::numeric_limits<int>::max()}));
+}
 
 QFont TFont::ToQFont() const
 {
