@@ -24,8 +24,12 @@ while (($#)); do
 done
 
 build=build-fuzz
-cmake -S tests/fuzz/libfuzzer -B "$build" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j2 >/dev/null
+mkdir -p "$build"
+if ! { cmake -S tests/fuzz/libfuzzer -B "$build" -DCMAKE_CXX_COMPILER=clang++ &&
+       cmake --build "$build" -j2; } >"$build/build.log" 2>&1; then
+  cat "$build/build.log" >&2
+  exit 1
+fi
 if ((${#targets[@]} == 0)); then
   for binary in "$build"/fuzz_*; do targets+=("${binary##*/fuzz_}"); done
 fi

@@ -8,7 +8,7 @@
 #              (build-asan)
 #   asan-test  every test of the sanitized build, its installed program too
 #              (the packaging tests left out)
-#   fuzz       short runs of the fuzz targets (marked below, to come)
+#   fuzz       a short run of every fuzz target (clang, build-fuzz)
 # Arguments are passed to both ctest runs (e.g. -LE soak, -R e2e_).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,4 +50,4 @@ stage asan-build env "${sanitizer_options[@]}" bash -c 'cmake -S . -B build-asan
 # slower, so the end-to-end steps wait longer for it.
 stage asan-test env "${sanitizer_options[@]}" E2E_TIMEOUT=30 \
   ctest --test-dir build-asan --output-on-failure --timeout 900 -E '^(deb_package|desktop_files)$' "$@"
-# ---- fuzz: the stage of the fuzz targets' short runs goes here.
+stage fuzz scripts/fuzz.sh --short

@@ -47,10 +47,20 @@ public:
     // Binds an event such as "OnClick"; throws EReadError for an unknown one.
     void SetEvent(const std::string& name, TNotifyEvent handler, int line);
 
-    // Called once the whole form definition has been read.
-    virtual void Loaded() {}
+    // Whether the component's properties are being read from a form
+    // definition: from the reader's BeginLoading to its EndLoading, which
+    // calls Loaded once the whole definition has been read.
+    bool Loading() const { return loading_; }
+    void BeginLoading() { loading_ = true; }
+    void EndLoading()
+    {
+        loading_ = false;
+        Loaded();
+    }
 
 protected:
+    virtual void Loaded() {}
+
     using TPropertySetter = std::function<void(const TFormValue&)>;
     void RegisterProperty(const std::string& name, TPropertySetter setter);
     void RegisterEvent(const std::string& name, TNotifyEvent* slot);
@@ -61,6 +71,7 @@ private:
     std::vector<std::unique_ptr<TComponent>> components_;
     std::map<std::string, TPropertySetter, std::less<>> properties_;
     std::map<std::string, TNotifyEvent*, std::less<>> events_;
+    bool loading_ = false;
 };
 
 // Makes a component of class T owned by owner, which frees it.

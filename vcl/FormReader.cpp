@@ -70,6 +70,7 @@ void ReadChildren(TWinControl& parent, const TFormObject& definition, TForm& for
         if (form.FindComponent(child.name))
             throw EReadError("コンポーネント名 " + child.name + " は既に存在します" + AtLine(child.line));
         TControl* control = CreateControl(child, form);
+        control->BeginLoading();
         control->SetName(child.name);
         ApplyProperties(*control, child, handlers);
         control->SetParent(&parent);
@@ -86,12 +87,13 @@ void ReadChildren(TWinControl& parent, const TFormObject& definition, TForm& for
 
 void ReadFormObject(TForm& form, const TFormObject& definition, const THandlerTable& handlers)
 {
+    form.BeginLoading();
     form.SetName(definition.name);
     ApplyProperties(form, definition, handlers);
     ReadChildren(form, definition, form, handlers);
-    form.Loaded();
+    form.EndLoading();
     for (int index = 0; index < form.ComponentCount(); ++index)
-        form.Component(index)->Loaded();
+        form.Component(index)->EndLoading();
 }
 
 } // namespace vcl

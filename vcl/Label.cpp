@@ -43,6 +43,10 @@ void TLabel::AdjustBounds()
 
 void TLabel::Relayout()
 {
+    // While its definition is read, each font property would measure the
+    // text in a font it never shows; Loaded measures it once, in the last.
+    if (Loading())
+        return;
     AdjustBounds();
     Invalidate();
 }

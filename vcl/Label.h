@@ -13,13 +13,13 @@ public:
     explicit TLabel(TComponent* owner);
 
     void Paint(TCanvas& canvas) override;
-    void Loaded() override { AdjustBounds(); }
 
     // Read out as the text shown: accelerator marks taken out, lines broken by LF.
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::StaticText; }
     std::string AccessibleText() const override;
 
 protected:
+    void Loaded() override { AdjustBounds(); }
     void CaptionChanged() override;
     void FontChanged() override { Relayout(); }
 
