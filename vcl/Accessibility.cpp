@@ -144,32 +144,34 @@ private:
 
 TAccessibleHandle::~TAccessibleHandle()
 {
-    if (id_)
-        QAccessible::deleteAccessibleInterface(*id_);
+    if (interface_)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(interface_));
 }
 
 QAccessibleInterface* TAccessibleHandle::Interface()
 {
-    if (!id_)
-        id_ = QAccessible::registerAccessibleInterface(new GraphicControlAccessible(control_));
-    return QAccessible::accessibleInterface(*id_);
+    if (!interface_) {
+        interface_ = new GraphicControlAccessible(control_);
+        QAccessible::registerAccessibleInterface(interface_);
+    }
+    return interface_;
 }
 
 void TAccessibleHandle::NameChanged()
 {
-    if (!id_)
+    if (!interface_)
         return;  // no screen reader has asked for the control yet
-    QAccessibleEvent event(Interface(), QAccessible::NameChanged);
+    QAccessibleEvent event(interface_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 
 void TAccessibleHandle::VisibilityChanged()
 {
-    if (!id_)
+    if (!interface_)
         return;
     QAccessible::State changed;
     changed.invisible = true;
-    QAccessibleStateChangeEvent event(Interface(), changed);
+    QAccessibleStateChangeEvent event(interface_, changed);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 class QAccessibleInterface;
 
 namespace vcl {
@@ -34,7 +32,7 @@ private:
     QAccessibleInterface* Interface();
 
     TGraphicControl& control_;
-    std::optional<unsigned> id_;
+    QAccessibleInterface* interface_ = nullptr;  // owned by Qt's registry until deleted
 };
 
 // Lets Qt's accessibility see the graphic controls on the control surfaces.
