@@ -3,21 +3,24 @@
 #
 #   scripts/fuzz.sh [--short | --time SECONDS] [TARGET...]
 #
-# Every target runs by default, 60 s each; --short runs 20 s each (CI), --time sets the time.
+# Every target runs by default, 60 s each, from a fresh random seed; --time sets the time.
 # Each target starts from its seeds, its saved regressions and the program's own pictures,
-# and keeps what it learns in build-fuzz/corpus/TARGET. A crash, hang, leak, over-read,
+# and keeps what it learns in build-fuzz/corpus/TARGET. --short (CI) runs each for 100000
+# inputs from the same seed and from those starting inputs alone, so that what a short run
+# finds is found again on any machine and a red run is the change's doing. A crash, hang, leak, over-read,
 # undefined behaviour or foreign exception stops the target and leaves its input in
 # build-fuzz/findings/TARGET/; the script then exits non-zero. Logs: build-fuzz/logs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=60
+short=false
 targets=()
 while (($#)); do
   case $1 in
-    --short) seconds=20 ;;
+    --short) short=true ;;
     --time) seconds=$2; shift ;;
-    -h | --help) sed -n '2,11s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,13s/^# \{0,1\}//p' "$0"; exit 0 ;;
     *) targets+=("$1") ;;
   esac
   shift
@@ -55,7 +58,12 @@ mkdir -p "$build/logs"
 failed=()
 report="$(printf '%-16s %10s %8s %10s %8s  %s' target runs exec/s corpus rss_mb result)"
 for target in "${targets[@]}"; do
-  corpus=$build/corpus/$target findings=$build/findings/$target log=$build/logs/$target.log
+  corpus=$build/corpus/$target
+  if $short; then
+    corpus=$build/corpus-short/$target
+    rm -rf "$corpus"
+  fi
+  findings=$build/findings/$target log=$build/logs/$target.log
   mkdir -p "$corpus" "$findings" "$build/inputs/$target"
   # libFuzzer reads every folder and writes new inputs to the first only.
   for input in $(program_inputs "$target"); do cp "$input" "$build/inputs/$target/"; done
@@ -64,8 +72,13 @@ for target in "${targets[@]}"; do
   options=(-max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1
            -artifact_prefix="$findings/")
   [[ -f tests/fuzz/$target.dict ]] && options+=(-dict="tests/fuzz/$target.dict")
-
-  echo "fuzzing $target for $seconds s" >&2
+  if $short; then
+    # The time is only a cap here, for a machine far slower than expected.
+    options+=(-seed=1 -runs=100000 -max_total_time=300)
+    echo "fuzzing $target for 100000 inputs" >&2
+  else
+    echo "fuzzing $target for $seconds s" >&2
+  fi
   result=ok
   "$build/fuzz_$target" "${options[@]}" "${folders[@]}" >"$log" 2>&1 || result=FOUND
   [[ $result == ok ]] || failed+=("$target")

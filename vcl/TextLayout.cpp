@@ -1,15 +1,24 @@
 #include "vcl/TextLayout.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace vcl {
 namespace {
 
 constexpr int kTabStopChars = 8;
+
+// Extents of huge fonts or many lines stop at the largest int instead of wrapping round.
+int Saturated(std::int64_t extent)
+{
+    return int(std::clamp<std::int64_t>(extent, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 std::vector<QString> SplitLines(const QString& text)
 {
@@ -30,10 +39,21 @@ std::vector<QString> SplitLines(const QString& text)
     return lines;
 }
 
+// How far down the painter shows anything, in its own coordinates.
+qreal VisibleBottom(const QPainter& painter)
+{
+    if (painter.hasClipping())
+        return painter.clipBoundingRect().bottom();
+    const QRectF device(0, 0, painter.device()->width(), painter.device()->height());
+    return painter.combinedTransform().inverted().mapRect(device).bottom();
+}
+
 } // namespace
 
 TTextLayout::TTextLayout(const QString& text, const QFont& font, int cellHeight, bool showAccelChar)
-    : font_(font), cellHeight_(cellHeight), tabWidth_(kTabStopChars * QFontMetrics(font).averageCharWidth())
+    : font_(font),
+      cellHeight_(cellHeight),
+      tabWidth_(std::max(1, Saturated(std::int64_t{kTabStopChars} * QFontMetrics(font).averageCharWidth())))
 {
     for (const QString& raw : SplitLines(text)) {
         Line line;
@@ -54,7 +74,7 @@ TTextLayout::TTextLayout(const QString& text, const QFont& font, int cellHeight,
 int TTextLayout::AdvanceTo(const Line& line, int index) const
 {
     const QFontMetrics metrics(font_);
-    int x = 0;
+    std::int64_t x = 0;
     int runStart = 0;
     for (int i = 0; i <= index; ++i) {
         if (i == index || line.text[i] == u'\t') {
@@ -65,7 +85,7 @@ int TTextLayout::AdvanceTo(const Line& line, int index) const
             runStart = i + 1;
         }
     }
-    return x;
+    return Saturated(x);
 }
 
 int TTextLayout::LineWidth(const Line& line) const { return AdvanceTo(line, int(line.text.size())); }
@@ -75,7 +95,7 @@ QSize TTextLayout::Size() const
     int width = 0;
     for (const Line& line : lines_)
         width = std::max(width, LineWidth(line));
-    return {width, int(lines_.size()) * cellHeight_};
+    return {width, Saturated(std::int64_t{cellHeight_} * std::int64_t(lines_.size()))};
 }
 
 QString TTextLayout::Text() const
@@ -92,22 +112,28 @@ void TTextLayout::Draw(QPainter& painter, QPoint topLeft, const QColor& color) c
     painter.save();
     painter.setFont(font_);
     painter.setPen(color);
-    int top = topLeft.y();
+    const auto column = [&](const Line& line, int index) { return std::int64_t{topLeft.x()} + AdvanceTo(line, index); };
+    // Lines out of sight below are not drawn: far enough down, their places would not
+    // even fit the painter's coordinates.
+    const qreal bottom = VisibleBottom(painter);
+    std::int64_t top = topLeft.y();
     for (const Line& line : lines_) {
-        const int baseline = top + metrics.ascent();
+        if (top >= bottom)
+            break;
+        const int baseline = Saturated(top + metrics.ascent());
         int runStart = 0;
         for (int i = 0; i <= int(line.text.size()); ++i) {
             if (i == int(line.text.size()) || line.text[i] == u'\t') {
                 const QString run = line.text.mid(runStart, i - runStart);
-                painter.drawText(QPoint(topLeft.x() + AdvanceTo(line, runStart), baseline), run);
+                painter.drawText(QPoint(Saturated(column(line, runStart)), baseline), run);
                 runStart = i + 1;
             }
         }
         for (const int index : line.underlined) {
-            const int left = topLeft.x() + AdvanceTo(line, index);
-            const int right = topLeft.x() + AdvanceTo(line, index + 1) - 1;
             // Inside the line's cell, where the face puts it below the cell.
-            const int y = std::min(baseline + metrics.underlinePos(), top + cellHeight_ - 1);
+            const int y = Saturated(std::min(std::int64_t{baseline} + metrics.underlinePos(), top + cellHeight_ - 1));
+            const int left = Saturated(column(line, index));
+            const int right = Saturated(column(line, index + 1) - 1);
             painter.fillRect(QRect(QPoint(left, y), QPoint(right, y)), color);
         }
         top += cellHeight_;

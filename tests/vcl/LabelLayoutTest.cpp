@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -197,6 +198,22 @@ TEST(TextLayout, DrawsTextAfterATabAtTheTabStop)
     const QRect plain = InkBox(Render("x"));
     EXPECT_EQ(InkBox(Render("\tx")), plain.translated(tab, 0));
     EXPECT_EQ(InkBox(Render("ab\tx"), 0, 12).right(), plain.translated(tab, 0).right());
+}
+
+TEST(TextLayout, StopsExtentsPastTheLargestIntAtIt)
+{
+    // Three lines of the largest cell height: wrapped round, the third would start at -2.
+    const int largest = std::numeric_limits<int>::max();
+    const TTextLayout layout("x\nx\n&x", LabelFont(-13), largest, true);
+    EXPECT_EQ(layout.Size().height(), largest);
+
+    QImage image(QSize(120, 60), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    layout.Draw(painter, QPoint(0, 0), Qt::black);
+    painter.end();
+    const QRect first = InkBox(Render("x"));
+    EXPECT_EQ(InkBox(image), first);
 }
 
 } // namespace
