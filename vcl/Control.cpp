@@ -199,9 +199,10 @@ void TControl::ScaleBy(int multiplier, int divider)
 {
     const int left = MulDiv(Left(), multiplier, divider);
     const int top = MulDiv(Top(), multiplier, divider);
-    const int width = MulDiv(Left() + Width(), multiplier, divider) - left;
-    const int height = MulDiv(Top() + Height(), multiplier, divider) - top;
-    SetBounds(left, top, width, height);
+    // The far edges are scaled, not the extents, so neighbours stay edge to edge.
+    const std::int64_t width = std::int64_t{MulDiv(Left() + Width(), multiplier, divider)} - left;
+    const std::int64_t height = std::int64_t{MulDiv(Top() + Height(), multiplier, divider)} - top;
+    SetBounds(left, top, Saturated(width), Saturated(height));
     // The font after the bounds, so that a control sized by its text
     // measures itself in the new font last.
     if (!parentFont_)

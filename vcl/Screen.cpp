@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace vcl {
 namespace {
@@ -26,6 +27,11 @@ int ScreenPixelsPerInch() { return PixelsPerInchSetting(); }
 
 void SetScreenPixelsPerInch(int pixelsPerInch) { PixelsPerInchSetting() = pixelsPerInch; }
 
+int Saturated(std::int64_t value)
+{
+    return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int MulDiv(int a, int b, int c)
 {
     if (c == 0)
@@ -34,7 +40,10 @@ int MulDiv(int a, int b, int c)
     const std::int64_t half = std::abs(std::int64_t(c)) / 2;
     const bool negative = (product < 0) != (c < 0);
     const std::int64_t magnitude = (std::abs(product) + half) / std::abs(std::int64_t(c));
-    return int(negative ? -magnitude : magnitude);
+    const std::int64_t result = negative ? -magnitude : magnitude;
+    if (result < std::numeric_limits<int>::min() || result > std::numeric_limits<int>::max())
+        return -1;
+    return int(result);
 }
 
 QPoint DesktopCenterPosition(QSize desktop, QSize outer)

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <cstdint>
+
 namespace vcl {
 
 // The screen's logical pixels per inch, read once from the primary screen
@@ -10,8 +12,13 @@ namespace vcl {
 int ScreenPixelsPerInch();
 void SetScreenPixelsPerInch(int pixelsPerInch);
 
-// a * b / c rounded to the nearest whole number, halves away from zero.
+// a * b / c rounded to the nearest whole number, halves away from zero;
+// -1 where c is 0 or the result is no int.
 int MulDiv(int a, int b, int c);
+
+// The value, or the int nearest to it: extents of huge fonts or many lines stop at
+// the largest int instead of wrapping round.
+int Saturated(std::int64_t value);
 
 // Where a window of the given outer size goes when centred on the desktop:
 // (DW - W) div 2, (DH - H) div 2, negatives moved to 0.

@@ -1,5 +1,7 @@
 #include "vcl/TextLayout.h"
 
+#include "vcl/Screen.h"
+
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
@@ -7,18 +9,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace vcl {
 namespace {
 
 constexpr int kTabStopChars = 8;
-
-// Extents of huge fonts or many lines stop at the largest int instead of wrapping round.
-int Saturated(std::int64_t extent)
-{
-    return int(std::clamp<std::int64_t>(extent, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 std::vector<QString> SplitLines(const QString& text)
 {

@@ -34,8 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                     MulDivCase{1, 1, 3, 0}, MulDivCase{2, 1, 3, 1}, MulDivCase{-2, 1, 3, -1},
                     // The product is taken in 64 bits before dividing.
                     MulDivCase{2000000000, 3, 4, 1500000000},
-                    // Dividing by zero gives -1.
-                    MulDivCase{5, 7, 0, -1}));
+                    // Dividing by zero, or a result past an int, gives -1.
+                    MulDivCase{5, 7, 0, -1}, MulDivCase{1610612736, 96, 72, -1},
+                    MulDivCase{-1610612737, 96, 72, -1}, MulDivCase{-2147483647 - 1, -1, 1, -1},
+                    MulDivCase{-2147483647 - 1, 1, 1, -2147483647 - 1}));
 
 struct PlacementCase {
     QSize desktop;
