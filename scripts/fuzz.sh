@@ -58,10 +58,14 @@ mkdir -p "$build/logs"
 failed=()
 report="$(printf '%-16s %10s %8s %10s %8s  %s' target runs exec/s corpus rss_mb result)"
 for target in "${targets[@]}"; do
-  corpus=$build/corpus/$target
   if $short; then
     corpus=$build/corpus-short/$target
     rm -rf "$corpus"
+    # The same inputs on every machine; the time is only a cap, for one far slower than expected.
+    budget=(-seed=1 -runs=100000 -max_total_time=300) budget_text="100000 inputs"
+  else
+    corpus=$build/corpus/$target
+    budget=(-max_total_time="$seconds") budget_text="$seconds s"
   fi
   findings=$build/findings/$target log=$build/logs/$target.log
   mkdir -p "$corpus" "$findings" "$build/inputs/$target"
@@ -69,16 +73,10 @@ for target in "${targets[@]}"; do
   for input in $(program_inputs "$target"); do cp "$input" "$build/inputs/$target/"; done
   folders=("$corpus" "tests/fuzz/seeds/$target" "$build/inputs/$target")
   [[ -d tests/fuzz/regressions/$target ]] && folders+=("tests/fuzz/regressions/$target")
-  options=(-max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1
-           -artifact_prefix="$findings/")
+  options=("${budget[@]}" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/")
   [[ -f tests/fuzz/$target.dict ]] && options+=(-dict="tests/fuzz/$target.dict")
-  if $short; then
-    # The time is only a cap here, for a machine far slower than expected.
-    options+=(-seed=1 -runs=100000 -max_total_time=300)
-    echo "fuzzing $target for 100000 inputs" >&2
-  else
-    echo "fuzzing $target for $seconds s" >&2
-  fi
+
+  echo "fuzzing $target for $budget_text" >&2
   result=ok
   "$build/fuzz_$target" "${options[@]}" "${folders[@]}" >"$log" 2>&1 || result=FOUND
   [[ $result == ok ]] || failed+=("$target")
