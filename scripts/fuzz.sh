@@ -6,10 +6,12 @@
 # Every target runs by default, 60 s each, from a fresh random seed; --time sets the time.
 # Each target starts from its seeds, its saved regressions and the program's own pictures,
 # and keeps what it learns in build-fuzz/corpus/TARGET. --short (CI) runs each for 100000
-# inputs from the same seed and from those starting inputs alone, so that what a short run
-# finds is found again on any machine and a red run is the change's doing. A crash, hang, leak, over-read,
-# undefined behaviour or foreign exception stops the target and leaves its input in
-# build-fuzz/findings/TARGET/; the script then exits non-zero. Logs: build-fuzz/logs/.
+# inputs from seed 1 and from those starting inputs alone: as long on a slow machine as on
+# a fast one, and starting the same way every time. (Not the same bit for bit: libFuzzer
+# also learns from compared values, and pointers differ from run to run.)
+# A crash, hang, leak, over-read, undefined behaviour or foreign exception stops the target
+# and leaves its input in build-fuzz/findings/TARGET/; the script then exits non-zero.
+# Logs: build-fuzz/logs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +22,7 @@ while (($#)); do
   case $1 in
     --short) short=true ;;
     --time) seconds=$2; shift ;;
-    -h | --help) sed -n '2,13s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,15s/^# \{0,1\}//p' "$0"; exit 0 ;;
     *) targets+=("$1") ;;
   esac
   shift
@@ -61,7 +63,8 @@ for target in "${targets[@]}"; do
   if $short; then
     corpus=$build/corpus-short/$target
     rm -rf "$corpus"
-    # The same inputs on every machine; the time is only a cap, for one far slower than expected.
+    # A fixed amount of work from a fixed seed; the time is only a cap, for a machine far
+    # slower than expected.
     budget=(-seed=1 -runs=100000 -max_total_time=300) budget_text="100000 inputs"
   else
     corpus=$build/corpus/$target
