@@ -42,6 +42,7 @@ void ShowForeignException(const std::string& typeName, const std::string& detail
     if (!detail.empty())
         text += QLatin1Char('\n') + QString::fromStdString(detail);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("アプリケーション エラー"), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -206,6 +207,8 @@ void TApplication::ShowException(const Exception& exception)
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
                     QString::fromStdString(ErrorBoxText(exception.Message())), QMessageBox::Ok,
                     previouslyActive);
+    // A message is shown as it stands: text that looks like markup is not rendered as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     if (previouslyActive)

@@ -8,6 +8,7 @@
 #include "vcl/Form.h"
 
 #include <QApplication>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -143,6 +144,24 @@ TEST_F(ApplicationTest, ErrorBoxIsApplicationModalUnderTheTitle)
     QTest::mouseClick(form->Handle()->windowHandle(), Qt::LeftButton, {},
                       form->button->Handle()->mapTo(form->Handle(), QPoint(40, 12)));
     EXPECT_EQ(form->presses, 1) << "the window takes input again once the box is gone";
+}
+
+TEST_F(ApplicationTest, MessagesThatLookLikeMarkupAreShownAsPlainText)
+{
+    const QString markup = QStringLiteral("<b>壊れ</b>ています<br>&amp;");
+    ASSERT_TRUE(Qt::mightBeRichText(markup)) << "the message must be one Qt would take for rich text";
+    ModalBoxWatcher watcher;
+    Application->ShowException(Exception(markup.toStdString()));
+    try {
+        throw std::runtime_error(markup.toStdString());
+    } catch (...) {
+        Application->HandleException(std::current_exception());
+    }
+
+    ASSERT_EQ(watcher.Boxes().size(), 2u);
+    EXPECT_EQ(watcher.Boxes()[0].text, markup + QLatin1Char('.'));
+    for (const auto& box : watcher.Boxes())
+        EXPECT_EQ(box.textFormat, Qt::PlainText) << box.text.toStdString();
 }
 
 TEST_F(ApplicationTest, EmptyMessageGivesABoxWithNoText)

@@ -14,6 +14,7 @@ public:
     struct Seen {
         QString caption;
         QString text;
+        Qt::TextFormat textFormat;
         QMessageBox::Icon icon;
         Qt::WindowModality modality;
         int buttonCount;

@@ -2,6 +2,7 @@
 # Arguments on the command line change nothing, not even the options Qt
 # would take for itself: the window still comes up on this display, with its
 # own class, caption, size, place and layout, and the presses work as ever.
+# Nor does a start with no arguments at all, not even the program's name.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 start_desktop
@@ -18,6 +19,20 @@ expect_equal "band at start" "$(band_colours)" "$AQUA"
 # Left to right as designed: the title picture at its place.
 expect_equal "pixels of the title picture unlike title.bmp" "$(title_unlike)" 0
 
+press_key space
+poll "the band to turn yellow" band_is "$YELLOW"
+press_key space
+wait_exit
+
+# exec with an empty argument vector: the kernel hands the program one empty
+# argument in its place.
+program_launcher=(perl -e 'exec {$ARGV[0]} () or die "exec: $!"')
+start_program
+await_main_window
+wm_class=$(xprop -id "$window" -notype WM_CLASS)
+expect_equal "WM_CLASS with no arguments" "${wm_class#*= }" '"lunapa2002", "lunapa2002"'
+expect_client_size
+expect_centred
 press_key space
 poll "the band to turn yellow" band_is "$YELLOW"
 press_key space

@@ -24,6 +24,9 @@ readonly AQUA=0,255,255 YELLOW=255,255,0
 
 e2e_dir=$(mktemp -d "${TMPDIR:-/tmp}/lunapa2002-e2e.XXXXXX")
 xvfb_pid="" wm_pid="" runner_pid="" program_pid="" shot=""
+# A command that start_program runs the program through, given its path: set
+# it to start the program in some way of its own.
+program_launcher=()
 
 e2e_cleanup() {
   local status=$?
@@ -105,7 +108,7 @@ start_program() {
   done
   rm -f "$e2e_dir/program.pid" "$e2e_dir/program.rc"
   (
-    env "${settings[@]}" "$LUNAPA2002" "$@" >"$e2e_dir/program.out" 2>"$e2e_dir/program.err" &
+    env "${settings[@]}" "${program_launcher[@]}" "$LUNAPA2002" "$@" >"$e2e_dir/program.out" 2>"$e2e_dir/program.err" &
     echo "$!" >"$e2e_dir/program.pid"
     status=0
     wait "$!" || status=$?

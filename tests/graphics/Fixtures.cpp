@@ -91,16 +91,18 @@ Bytes Bmp8(int width, int height, const QList<QRgb>& table,
     });
 }
 
-IconImage MakeIconImage(int size, const QList<QRgb>& table,
-                        const std::function<std::uint8_t(int x, int y)>& index,
-                        const std::function<bool(int x, int y)>& masked) {
+namespace {
+
+IconImage IconImageOf(int size, int bitCount, const QList<QRgb>& table,
+                      const std::function<void(Bytes&, int y)>& appendRow,
+                      const std::function<bool(int x, int y)>& masked) {
     Bytes bytes;
-    AppendInfoHeader(bytes, size, 2 * size, 8, 256);
-    AppendColourTable(bytes, table, 256);
+    AppendInfoHeader(bytes, size, 2 * size, bitCount, table.size());
+    AppendColourTable(bytes, table, table.size());
     for (int y = size - 1; y >= 0; --y) {
         const std::size_t rowStart = bytes.size();
-        for (int x = 0; x < size; ++x) bytes.push_back(index(x, y));
-        bytes.resize(rowStart + RowBytes(size, 8), 0);
+        appendRow(bytes, y);
+        bytes.resize(rowStart + RowBytes(size, bitCount), 0);
     }
     for (int y = size - 1; y >= 0; --y) {
         const std::size_t rowStart = bytes.size();
@@ -109,6 +111,34 @@ IconImage MakeIconImage(int size, const QList<QRgb>& table,
             if (masked(x, y)) bytes[rowStart + x / 8] |= 0x80 >> (x % 8);
     }
     return {size, bytes};
+}
+
+} // namespace
+
+IconImage MakeIconImage(int size, const QList<QRgb>& table,
+                        const std::function<std::uint8_t(int x, int y)>& index,
+                        const std::function<bool(int x, int y)>& masked, int bitCount) {
+    QList<QRgb> fullTable = table;
+    fullTable.resize(1 << bitCount, qRgb(0, 0, 0));
+    return IconImageOf(size, bitCount, fullTable, [&](Bytes& bytes, int y) {
+        const std::size_t rowStart = bytes.size();
+        bytes.resize(rowStart + RowBytes(size, bitCount), 0);
+        for (int x = 0; x < size; ++x) {
+            const int bit = x * bitCount;
+            bytes[rowStart + bit / 8] |= std::uint8_t(index(x, y) << (8 - bitCount - bit % 8));
+        }
+    }, masked);
+}
+
+IconImage MakeIconImage32(int size, const std::function<QRgb(int x, int y)>& colour,
+                          const std::function<bool(int x, int y)>& masked) {
+    return IconImageOf(size, 32, {}, [&](Bytes& bytes, int y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb c = colour(x, y);
+            bytes.insert(bytes.end(), {std::uint8_t(qBlue(c)), std::uint8_t(qGreen(c)),
+                                       std::uint8_t(qRed(c)), std::uint8_t(qAlpha(c))});
+        }
+    }, masked);
 }
 
 Bytes IconFile(const std::vector<IconImage>& images) {
@@ -152,8 +182,9 @@ QImage TestPattern(int width, int height) {
 }
 
 Bytes EncodeJpeg(const QImage& image, const JpegOptions& options) {
-    const QImage source = image.convertToFormat(options.grey ? QImage::Format_Grayscale8
-                                                             : QImage::Format_RGB888);
+    const QImage source = image.convertToFormat(options.grey   ? QImage::Format_Grayscale8
+                                                : options.cmyk ? QImage::Format_RGBX8888
+                                                               : QImage::Format_RGB888);
     jpeg_compress_struct info{};
     jpeg_error_mgr error{};
     info.err = jpeg_std_error(&error);
@@ -163,8 +194,8 @@ Bytes EncodeJpeg(const QImage& image, const JpegOptions& options) {
     jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = source.width();
     info.image_height = source.height();
-    info.input_components = options.grey ? 1 : 3;
-    info.in_color_space = options.grey ? JCS_GRAYSCALE : JCS_RGB;
+    info.input_components = options.grey ? 1 : options.cmyk ? 4 : 3;
+    info.in_color_space = options.grey ? JCS_GRAYSCALE : options.cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 75, TRUE);
     if (options.progressive) jpeg_simple_progression(&info);

@@ -37,12 +37,16 @@ inline constexpr std::size_t kIconType = 2, kIconCount = 4, kIconEntrySize = 14,
 
 struct IconImage {
     int size;
-    Bytes bytes; // header, 256-entry table, 8-bit colour rows, AND mask
+    Bytes bytes; // header, colour table, colour rows, AND mask
 };
-// An 8-bit icon image of size x size pixels.
+// An icon image of size x size pixels at 1, 4 or 8 bits a pixel, its colour table filled up
+// to 2, 16 or 256 entries with black.
 IconImage MakeIconImage(int size, const QList<QRgb>& table,
                         const std::function<std::uint8_t(int x, int y)>& index,
-                        const std::function<bool(int x, int y)>& masked);
+                        const std::function<bool(int x, int y)>& masked, int bitCount = 8);
+// A 32-bit icon image: blue, green, red and the colour's alpha a pixel.
+IconImage MakeIconImage32(int size, const std::function<QRgb(int x, int y)>& colour,
+                          const std::function<bool(int x, int y)>& masked);
 Bytes IconFile(const std::vector<IconImage>& images);
 
 // The seven-colour 32 x 32 icon used throughout: colour (x + y) % 7, corners masked.
@@ -55,6 +59,7 @@ QImage TestPattern(int width, int height);
 struct JpegOptions {
     bool grey = false;
     bool progressive = false;
+    bool cmyk = false; // four components, the image's red, green, blue and padding bytes as C, M, Y, K
     std::size_t appSegmentBytes = 0; // an APP2 segment of this many bytes, 0 for none
 };
 Bytes EncodeJpeg(const QImage& image, const JpegOptions& options = {});

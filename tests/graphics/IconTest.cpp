@@ -60,6 +60,82 @@ TEST(TIcon, ChoosesThe32x32ImageAmongSeveral) {
     EXPECT_EQ(qAlpha(icon.Image().pixel(0, 0)), 0);
 }
 
+struct DepthCase {
+    const char* name;
+    std::function<IconImage()> image;
+    std::function<QRgb(int x, int y)> expected; // the pixel read, transparency included
+};
+
+std::ostream& operator<<(std::ostream& out, const DepthCase& c) { return out << c.name; }
+
+class IconDepth : public testing::TestWithParam<DepthCase> {};
+
+const QRgb kTransparent = qRgba(0, 0, 0, 0);
+
+TEST_P(IconDepth, ReadsThePixelsAndTheirTransparency) {
+    const vcl::TIcon icon(IconFile({GetParam().image()}));
+    ASSERT_EQ(icon.Image().size(), QSize(32, 32));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_EQ(icon.Image().pixel(x, y), GetParam().expected(x, y)) << x << "," << y;
+}
+
+// Colours that differ in every channel from pixel to pixel, with an alpha of their own.
+QRgb Translucent(int x, int y) { return qRgba(x * 8, y * 8, 255 - x * 4, 40 + (x + y) % 200); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, IconDepth,
+    testing::Values(
+        DepthCase{"OneBit",
+                  [] {
+                      return MakeIconImage(32, {qRgb(0, 0, 0), qRgb(255, 255, 255)},
+                                           [](int x, int y) { return std::uint8_t((x ^ y) & 1); },
+                                           IsCorner, 1);
+                  },
+                  [](int x, int y) {
+                      return IsCorner(x, y) ? kTransparent : (x ^ y) & 1 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+                  }},
+        DepthCase{"FourBits",
+                  [] {
+                      return MakeIconImage(32, IconColours(), [](int x, int y) { return std::uint8_t((x + y) % 7); },
+                                           IsCorner, 4);
+                  },
+                  [](int x, int y) { return IsCorner(x, y) ? kTransparent : IconColours()[(x + y) % 7]; }},
+        DepthCase{"ThirtyTwoBitsWithAlpha",
+                  // The alpha channel decides; the mask, here all set, does not.
+                  [] { return MakeIconImage32(32, Translucent, [](int, int) { return true; }); },
+                  Translucent},
+        DepthCase{"ThirtyTwoBitsWithoutAlpha",
+                  [] {
+                      return MakeIconImage32(32, [](int x, int y) { return qRgba(x * 8, y * 8, 77, 0); }, IsCorner);
+                  },
+                  [](int x, int y) { return IsCorner(x, y) ? kTransparent : qRgb(x * 8, y * 8, 77); }}),
+    [](const testing::TestParamInfo<DepthCase>& info) { return std::string(info.param.name); });
+
+// Three 32 x 32 images told apart by their one colour, and a deeper 16 x 16 one.
+Bytes IconOfThreeDepths() {
+    const auto all = [](int, int) { return std::uint8_t(1); };
+    const auto none = [](int, int) { return false; };
+    return IconFile({MakeIconImage32(16, [](int, int) { return qRgb(9, 9, 9); }, none),
+                     MakeIconImage(32, {0, qRgb(4, 4, 4)}, all, none, 4),
+                     MakeIconImage32(32, [](int, int) { return qRgb(32, 32, 32); }, none),
+                     MakeIconImage(32, {0, qRgb(8, 8, 8)}, all, none, 8)});
+}
+
+TEST(TIcon, ChoosesTheDeepestImageTheDisplayShows) {
+    const struct {
+        int displayDepth;
+        QRgb chosen;
+    } cases[] = {{32, qRgb(32, 32, 32)}, {24, qRgb(8, 8, 8)}, {16, qRgb(8, 8, 8)},
+                 {8, qRgb(8, 8, 8)},     {4, qRgb(4, 4, 4)},  {1, qRgb(4, 4, 4)}};
+    for (const auto& c : cases) {
+        const ScopedDisplayDepth depth(c.displayDepth);
+        const vcl::TIcon icon(IconOfThreeDepths());
+        EXPECT_EQ(icon.Width(), 32) << c.displayDepth << " bits";
+        EXPECT_EQ(icon.Image().pixel(5, 5), c.chosen) << c.displayDepth << " bits";
+    }
+}
+
 struct Damage {
     const char* name;
     std::function<void(Bytes&)> change;
@@ -96,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                    b.resize(kIconImage + 40 + 1024 + 1024);
                }},
         Damage{"OddImageHeight", [](Bytes& b) { PutU32(b, kIconImageHeight, 63); }},
-        Damage{"ThirtyTwoBits", [](Bytes& b) { PutU16(b, kIconImageBitCount, 32); }}),
+        Damage{"SixteenBits", [](Bytes& b) { PutU16(b, kIconImageBitCount, 16); }},
+        Damage{"TwoBits", [](Bytes& b) { PutU16(b, kIconImageBitCount, 2); }}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -208,6 +208,21 @@ INSTANTIATE_TEST_SUITE_P(
                     JERR_SOF_DUPLICATE, 16}),
     [](const testing::TestParamInfo<LaterDamage>& info) { return std::string(info.param.name); });
 
+TEST(TJPEGImage, ColourSpaceNoBitmapHoldsIsReportedAtTheFirstDraw) {
+    const ScopedDisplayDepth depth(24);
+    vcl::TJPEGImage jpeg(EncodeJpeg(TestPattern(16, 16), {.cmyk = true}));
+    EXPECT_EQ(jpeg.Width(), 16);
+    EXPECT_FALSE(jpeg.Grayscale());
+    try {
+        Render(jpeg, {16, 16});
+        FAIL() << "four-component data was drawn without complaint";
+    } catch (const vcl::EJPEG& error) {
+        EXPECT_EQ(error.Message(), JpegError(JERR_CONVERSION_NOTIMPL));
+    }
+    EXPECT_TRUE(jpeg.Bitmap().isNull());
+    EXPECT_EQ(jpeg.DecodeCount(), 1);
+}
+
 TEST(TJPEGImage, AbsurdFrameSizeIsRefusedAtDecodeWithoutAllocating) {
     Bytes bytes = TallJpeg();
     const std::size_t frame = FindMarker(bytes, 0xC0);

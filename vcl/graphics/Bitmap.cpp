@@ -34,6 +34,7 @@ TBitmap::TBitmap(std::span<const std::uint8_t> file) {
     const std::uint32_t pixelsAt = reader.U32();
 
     const DibHeader header = ReadDibHeader(reader);
+    if (header.bitCount != 8 && header.bitCount != 24) reader.Fail();
     const QList<QRgb> colourTable = ReadDibColourTable(reader, header);
     if (pixelsAt < reader.Position()) reader.Fail();
     reader.Seek(pixelsAt);

@@ -7,17 +7,29 @@ namespace {
 
 constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kUncompressed = 0;
-constexpr std::uint32_t kTableColours = 256;
+
+bool IsIndexed(std::uint16_t bitCount) { return bitCount == 1 || bitCount == 4 || bitCount == 8; }
 
 std::uint64_t StoredRowBytes(std::int32_t width, std::uint16_t bitCount) {
     return (std::uint64_t(width) * bitCount + 31) / 32 * 4;
 }
 
 QImage::Format FormatFor(std::uint16_t bitCount) {
+    if (IsIndexed(bitCount)) return QImage::Format_Indexed8;
     switch (bitCount) {
-    case 8: return QImage::Format_Indexed8;
     case 24: return QImage::Format_BGR888;
+    case 32: return QImage::Format_ARGB32; // blue, green, red, alpha: the stored order
     default: return QImage::Format_Invalid;
+    }
+}
+
+// Spreads a row of 1- or 4-bit indices, first pixel in the high bits, to a byte a pixel.
+void UnpackIndices(std::span<const std::uint8_t> stored, std::uint16_t bitCount, uchar* pixels, int width) {
+    const int perByte = 8 / bitCount;
+    const int mask = (1 << bitCount) - 1;
+    for (int x = 0; x < width; ++x) {
+        const int shift = 8 - bitCount * (x % perByte + 1);
+        pixels[x] = uchar(stored[std::size_t(x / perByte)] >> shift & mask);
     }
 }
 
@@ -41,13 +53,14 @@ DibHeader ReadDibHeader(DibReader& reader) {
 }
 
 QList<QRgb> ReadDibColourTable(DibReader& reader, const DibHeader& header) {
-    if (header.bitCount != 8) {
+    if (!IsIndexed(header.bitCount)) {
         reader.Skip(std::uint64_t(header.coloursUsed) * 4);
         return {};
     }
-    const std::uint32_t count = header.coloursUsed == 0 ? kTableColours : header.coloursUsed;
-    if (count > kTableColours) reader.Fail();
-    QList<QRgb> table(kTableColours, qRgb(0, 0, 0));
+    const std::uint32_t tableColours = 1u << header.bitCount;
+    const std::uint32_t count = header.coloursUsed == 0 ? tableColours : header.coloursUsed;
+    if (count > tableColours) reader.Fail();
+    QList<QRgb> table(tableColours, qRgb(0, 0, 0));
     for (std::uint32_t i = 0; i < count; ++i) {
         const auto entry = reader.Bytes(4);
         table[i] = qRgb(entry[2], entry[1], entry[0]);
@@ -66,8 +79,13 @@ QImage ReadDibRows(DibReader& reader, std::int32_t width, std::int32_t height,
     if (image.isNull()) reader.Fail();
     if (format == QImage::Format_Indexed8) image.setColorTable(colourTable);
     const std::size_t pixelBytes = std::size_t(width) * bitCount / 8;
-    for (int y = height - 1; y >= 0; --y)
-        std::memcpy(image.scanLine(y), reader.Bytes(rowBytes).data(), pixelBytes);
+    for (int y = height - 1; y >= 0; --y) {
+        const auto stored = reader.Bytes(rowBytes);
+        if (bitCount < 8)
+            UnpackIndices(stored, bitCount, image.scanLine(y), width);
+        else
+            std::memcpy(image.scanLine(y), stored.data(), pixelBytes);
+    }
     return image;
 }
 

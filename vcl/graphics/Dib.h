@@ -24,14 +24,15 @@ struct DibHeader {
 // longer header versions included. Only one plane and uncompressed pixels are accepted.
 DibHeader ReadDibHeader(DibReader& reader);
 
-// Reads the colour table that follows the header. An 8-bit table comes back with 256
-// entries, the ones the file leaves out black, so every pixel index names a colour;
-// a 24-bit image has no table (an optional one is skipped).
+// Reads the colour table that follows the header. The table of a 1-, 4- or 8-bit image comes
+// back with 2, 16 or 256 entries, the ones the file leaves out black, so every pixel index
+// names a colour; a 24- or 32-bit image has no table (an optional one is skipped).
 QList<QRgb> ReadDibColourTable(DibReader& reader, const DibHeader& header);
 
-// Reads height rows of width pixels at 8 bits (an Indexed8 image with colourTable) or
-// 24 bits (a BGR888 image, the stored byte order). Other depths, sizes that are not
-// positive and rows that run past the data are refused before anything is allocated.
+// Reads height rows of width pixels at 1, 4 or 8 bits (an Indexed8 image with colourTable,
+// a byte a pixel), 24 bits (a BGR888 image, the stored byte order) or 32 bits (an ARGB32
+// image, its fourth byte as stored). Other depths, sizes that are not positive and rows that
+// run past the data are refused before anything is allocated.
 QImage ReadDibRows(DibReader& reader, std::int32_t width, std::int32_t height,
                    std::uint16_t bitCount, const QList<QRgb>& colourTable);
 

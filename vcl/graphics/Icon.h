@@ -9,13 +9,15 @@
 
 namespace vcl {
 
-// An icon read from an icon file: the image nearest 32 x 32, its AND mask turned into
+// An icon read from an icon file: the image nearest 32 x 32 that best fits the display's
+// depth, its AND mask (or, in a 32-bit image that has one, its alpha channel) turned into
 // transparency.
 class TIcon final : public TGraphic {
 public:
     // Reads a complete icon file. Raises EInvalidGraphic "アイコンイメージが不正です" for a type
     // field greater than 1 and for any other damage (no image, data that ends early, an image
-    // that is neither 8 nor 24 bits per pixel, compressed or of a size that is not positive).
+    // that is not of 1, 4, 8, 24 or 32 bits per pixel, compressed or of a size that is not
+    // positive).
     explicit TIcon(std::span<const std::uint8_t> file);
 
     int Width() const override { return image_.width(); }

@@ -98,8 +98,11 @@ void TJPEGImage::Decode() {
         jpeg_read_header(&info, TRUE);
         info.scale_num = 1;
         info.scale_denom = 1;
-        // RGB, or grey for one component; CMYK data ends in the library's conversion error.
-        info.out_color_space = info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+        // The library's own choice, RGB or grey, is what a bitmap holds; for data of other
+        // colour spaces (CMYK and the like) ask for RGB, so that the library reports what
+        // it cannot convert instead of handing over rows of another width.
+        if (info.out_color_space != JCS_GRAYSCALE && info.out_color_space != JCS_RGB)
+            info.out_color_space = JCS_RGB;
         info.dct_method = JDCT_ISLOW;
         info.do_fancy_upsampling = TRUE;
         if (toPalette) {
