@@ -24,7 +24,8 @@ struct DrawnFortuneCase {
 };
 
 // The fortunes a press must be seen to show: a 24-bit bitmap in the design
-// font, a JPEG in the small font, and the eighth, which has no hint.
+// font, a JPEG in the small font, and the eighth, which has no hint. The
+// seconds are among the random source's worked examples.
 inline const DrawnFortuneCase kPressedFortunes[] = {
     {"Fortune2Bitmap", 1700000000, 2},
     {"Fortune3JpegSmallFont", 0, 3},
