@@ -2,9 +2,12 @@
 
 #include "vcl/Exceptions.h"
 
+#include <utility>
+
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner), drawController_(*this)
+TForm1::TForm1(vcl::TComponent* Owner, fortune::TDrawController::TClock clock)
+    : vcl::TForm(Owner), drawController_(*this, std::move(clock))
 {
     ReadDefinition("TForm1", {
         {"FormCreate", [this](vcl::TComponent* sender) { FormCreate(sender); }},

@@ -14,7 +14,9 @@
 // draw controller.
 class TForm1 : public vcl::TForm, public fortune::TFortuneView {
 public:
-    explicit TForm1(vcl::TComponent* Owner);
+    // The first press seeds the draw from the calendar clock, or from the
+    // clock a test gives.
+    explicit TForm1(vcl::TComponent* Owner, fortune::TDrawController::TClock clock = fortune::ClockSeconds);
 
     vcl::TBevel* Bevel1 = nullptr;
     vcl::TLabel* label = nullptr;

@@ -105,7 +105,7 @@ TApplication::TApplication(const char* programName) : TComponent(nullptr), progr
     Application = this;
     LoadApplicationIcon();
     hints_ = std::make_unique<THintManager>(*this);
-    sessionEnd_ = std::make_unique<TSessionEnd>([this] { terminated_ = true; QCoreApplication::exit(0); });
+    sessionEnd_ = std::make_unique<TSessionEnd>([this] { EndLoop(); });
 }
 
 TApplication::~TApplication()
@@ -163,6 +163,9 @@ void TApplication::MainFormDestroyed(TForm* form)
 void TApplication::Run()
 {
     running_ = true;
+    // What ended an earlier run does not end this one; a terminate asked for
+    // before the loop waits in the queue and ends it all the same.
+    terminated_ = false;
     cleanupRegistered_ = true;
     struct RunningFlag {
         bool& running;
@@ -179,6 +182,12 @@ void TApplication::Run()
 }
 
 void TApplication::Terminate()
+{
+    // The quit goes into the queue, and the loop ends when it takes it.
+    QMetaObject::invokeMethod(qtApplication_.get(), [this] { EndLoop(); }, Qt::QueuedConnection);
+}
+
+void TApplication::EndLoop()
 {
     terminated_ = true;
     QCoreApplication::exit(0);

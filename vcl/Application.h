@@ -46,7 +46,7 @@ public:
 
     // Shows the main form and handles events until the application terminates.
     void Run();
-    // Ends the loop after the current event.
+    // Ends the loop once it has handled the events already waiting.
     void Terminate();
     bool Terminated() const { return terminated_; }
     bool Running() const { return running_; }
@@ -72,6 +72,8 @@ private:
     // The program's icon resource MAINICON, or Qt's default where there is none.
     void LoadApplicationIcon();
     void EndOfRunCleanup();
+    // Sets the terminated flag and leaves the loop after the current event.
+    void EndLoop();
 
     int argc_ = 1;
     char* argv_[2];

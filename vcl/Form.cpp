@@ -62,11 +62,26 @@ private:
     TForm& form_;
 };
 
+namespace {
+
+// The scrolling frame round the client area. The form's keys are its
+// controls' own: a key that none of them takes scrolls nothing. The wheel
+// still scrolls.
+class ClientScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+};
+
+} // namespace
+
 TForm::TForm(TComponent* owner) : TWinControl(owner)
 {
     auto window = std::make_unique<FormWindow>(*this);
     window_ = window.get();
-    scrollArea_ = new QScrollArea(window_);
+    scrollArea_ = new ClientScrollArea(window_);
     scrollArea_->setFrameShape(QFrame::NoFrame);
     // Only the controls take the focus, never the scrolling frame round them.
     scrollArea_->setFocusPolicy(Qt::NoFocus);

@@ -133,10 +133,11 @@ void THintManager::PointerAt(QPoint globalPoint)
         ForgetHint();
         return;
     }
+    // The hint comes up below where the pointer is when it shows, not where it came in.
+    pointer_ = globalPoint;
     if (control == hintControl_)
         return;
     hintControl_ = control;
-    pointer_ = globalPoint;
     window_->hide();
     hideTimer_.stop();
     showTimer_.start(hintActive_ ? application_.HintShortPause : application_.HintPause);

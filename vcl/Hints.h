@@ -76,6 +76,7 @@ private:
     QTimer hideTimer_;
     QTimer recheckTimer_;
     TControl* hintControl_ = nullptr;
+    // Where the pointer was last seen over the hint control.
     QPoint pointer_;
     bool hintActive_ = false;
     bool enabled_ = true;

@@ -1,6 +1,7 @@
 #include "ModalBoxWatcher.h"
 
 #include "app/Entry.h"
+#include "tests/vcl/TestSupport.h"
 
 #include "vcl/Application.h"
 #include "vcl/Button.h"
@@ -17,8 +18,12 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <new>
+#include <ostream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace vcl;
 
@@ -78,6 +83,15 @@ class ApplicationTest : public testing::Test {
 protected:
     void TearDown() override { Application->DestroyComponents(); }
 };
+
+// Handles what is waiting in the queue, so that whatever a press left to do,
+// a box among it, has been done.
+void HandleWhatIsWaiting()
+{
+    bool reached = false;
+    QMetaObject::invokeMethod(qApp, [&] { reached = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(test_support::WaitUntil([&] { return reached; }, 5000));
+}
 
 std::vector<QWidget*> VisibleWindows()
 {
@@ -200,94 +214,105 @@ TEST_F(ApplicationTest, ExceptionInOnCreateIsReportedAndBuildingGoesOn)
     EXPECT_EQ(watcher.Boxes().front().text, QStringLiteral("作成に失敗."));
 }
 
-TEST_F(ApplicationTest, AbortInAHandlerIsDroppedAndTheNextPressWorks)
+namespace {
+
+// What a handler throws, and the box that reports it, if any: its caption,
+// its whole text where it is known, else parts of it.
+struct FailingHandlerCase {
+    const char* name;
+    std::function<void()> fail;
+    const char* caption;  // null: no box
+    QString text;
+    std::vector<QString> textHolds;
+};
+
+void PrintTo(const FailingHandlerCase& c, std::ostream* out) { *out << c.name; }
+
+class ApplicationHandlerFailure : public ApplicationTest, public testing::WithParamInterface<FailingHandlerCase> {};
+
+TEST_P(ApplicationHandlerFailure, IsReportedAsItsKindAsksAndTheNextPressWorks)
 {
     ButtonForm* form = nullptr;
     Application->CreateForm(form);
     form->Show();
     ModalBoxWatcher watcher;
-    form->onPress = [] { throw EAbort(); };
+    form->onPress = GetParam().fail;
     form->Press();
-    QTest::qWait(50);
-    EXPECT_TRUE(watcher.Boxes().empty());
+    HandleWhatIsWaiting();
+    if (!GetParam().caption) {
+        EXPECT_TRUE(watcher.Boxes().empty());
+    } else {
+        ASSERT_EQ(watcher.Boxes().size(), 1u);
+        EXPECT_EQ(watcher.Boxes().front().caption, QString::fromUtf8(GetParam().caption));
+        if (!GetParam().text.isEmpty()) {
+            EXPECT_EQ(watcher.Boxes().front().text, GetParam().text);
+        }
+        for (const QString& part : GetParam().textHolds)
+            EXPECT_TRUE(watcher.Boxes().front().text.contains(part)) << watcher.Boxes().front().text.toStdString();
+    }
 
+    const std::size_t boxes = watcher.Boxes().size();
     form->onPress = nullptr;
     form->Press();
+    HandleWhatIsWaiting();
     EXPECT_EQ(form->presses, 2);
+    EXPECT_EQ(watcher.Boxes().size(), boxes);
 }
 
-TEST_F(ApplicationTest, ExceptionInAHandlerIsReportedAndTheNextPressWorks)
-{
-    ButtonForm* form = nullptr;
-    Application->CreateForm(form);
-    form->Show();
-    ModalBoxWatcher watcher;
-    form->onPress = [] { throw Exception("押せません"); };
-    form->Press();
-    ASSERT_EQ(watcher.Boxes().size(), 1u);
-    EXPECT_EQ(watcher.Boxes().front().text, QStringLiteral("押せません."));
+INSTANTIATE_TEST_SUITE_P(
+    Throwing, ApplicationHandlerFailure,
+    testing::Values(FailingHandlerCase{"AnAbortIsDropped", [] { throw EAbort(); }, nullptr, {}, {}},
+                    FailingHandlerCase{"AnExceptionGoesToTheErrorBox", [] { throw Exception("押せません"); },
+                                       "ルナパ２００２", QStringLiteral("押せません."), {}},
+                    FailingHandlerCase{"ForeignObjectsGoToABoxNamingTheirType",
+                                       [] { throw std::runtime_error("boom"); }, "アプリケーション エラー", {},
+                                       {QStringLiteral("std::runtime_error"), QStringLiteral("boom")}}),
+    [](const testing::TestParamInfo<FailingHandlerCase>& info) { return std::string(info.param.name); });
 
-    form->onPress = nullptr;
-    form->Press();
-    EXPECT_EQ(form->presses, 2);
-    EXPECT_EQ(watcher.Boxes().size(), 1u);
-}
+// What ends a run, and how many presses it takes.
+struct RunEndCase {
+    const char* name;
+    std::function<void(ButtonForm&)> end;
+    int presses;
+};
 
-TEST_F(ApplicationTest, ForeignExceptionGoesToABoxNamingItsType)
-{
-    ButtonForm* form = nullptr;
-    Application->CreateForm(form);
-    form->Show();
-    ModalBoxWatcher watcher;
-    form->onPress = [] { throw std::runtime_error("boom"); };
-    form->Press();
-    ASSERT_EQ(watcher.Boxes().size(), 1u);
-    EXPECT_EQ(watcher.Boxes().front().caption, QStringLiteral("アプリケーション エラー"));
-    EXPECT_TRUE(watcher.Boxes().front().text.contains(QStringLiteral("std::runtime_error")));
-    EXPECT_TRUE(watcher.Boxes().front().text.contains(QStringLiteral("boom")));
-}
+void PrintTo(const RunEndCase& c, std::ostream* out) { *out << c.name; }
 
-TEST_F(ApplicationTest, ClosingTheMainFormEndsTheRunAndLeavesTheWindowUp)
-{
-    ButtonForm* form = nullptr;
-    Application->CreateForm(form);
-    form->onPress = [&] { form->Close(); };
-    QTimer::singleShot(0, [&] { form->Press(); });
-    Application->Run();
-    EXPECT_TRUE(Application->Terminated());
-    EXPECT_FALSE(Application->Running());
-    EXPECT_EQ(form->presses, 1);
-    EXPECT_TRUE(form->Handle()->isVisible()) << "the window stays until the program ends";
-}
+class ApplicationRunEnd : public ApplicationTest, public testing::WithParamInterface<RunEndCase> {};
 
-TEST_F(ApplicationTest, CloseBoxEndsTheRun)
-{
-    ButtonForm* form = nullptr;
-    Application->CreateForm(form);
-    QTimer::singleShot(0, [&] { form->Handle()->close(); });
-    Application->Run();
-    EXPECT_TRUE(Application->Terminated());
-    EXPECT_EQ(form->presses, 0);
-}
-
-void ExpectSignalEndsTheRun(int signal)
+// The main window stays up, unchanged, until the program ends.
+TEST_P(ApplicationRunEnd, EndsTheRunAndLeavesTheWindowUp)
 {
     ButtonForm* form = nullptr;
     Application->CreateForm(form);
     bool loopRan = false;
-    QTimer::singleShot(0, [&] {
-        loopRan = true;
-        std::raise(signal);
+    QObject thisTest;
+    QTimer::singleShot(0, &thisTest, [&] {
+        loopRan = Application->Running();
+        GetParam().end(*form);
     });
     Application->Run();
     EXPECT_TRUE(loopRan);
     EXPECT_TRUE(Application->Terminated());
-    EXPECT_EQ(form->presses, 0);
+    EXPECT_FALSE(Application->Running());
+    EXPECT_EQ(form->presses, GetParam().presses);
+    EXPECT_TRUE(form->Handle()->isVisible());
 }
 
-TEST_F(ApplicationTest, SigtermEndsTheRun) { ExpectSignalEndsTheRun(SIGTERM); }
+INSTANTIATE_TEST_SUITE_P(
+    By, ApplicationRunEnd,
+    testing::Values(RunEndCase{"ClosingTheMainForm",
+                               [](ButtonForm& form) {
+                                   form.onPress = [&form] { form.Close(); };
+                                   form.Press();
+                               },
+                               1},
+                    RunEndCase{"TheCloseBox", [](ButtonForm& form) { form.Handle()->close(); }, 0},
+                    RunEndCase{"Sigterm", [](ButtonForm&) { std::raise(SIGTERM); }, 0},
+                    RunEndCase{"Sighup", [](ButtonForm&) { std::raise(SIGHUP); }, 0}),
+    [](const testing::TestParamInfo<RunEndCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ApplicationTest, SighupEndsTheRun) { ExpectSignalEndsTheRun(SIGHUP); }
+} // namespace
 
 TEST_F(ApplicationTest, RunWithoutAMainFormReturnsAtOnce)
 {
@@ -349,8 +374,14 @@ TEST_F(ApplicationTest, EntryReportsAnExceptionOfAnyKindAndEndsNormally)
 TEST_F(ApplicationTest, EntryRunsTheMainFormUntilItCloses)
 {
     ButtonForm* form = nullptr;
-    QTimer::singleShot(0, [&] { form->Handle()->close(); });
+    bool loopRan = false;
+    QObject thisTest;
+    QTimer::singleShot(0, &thisTest, [&] {
+        loopRan = Application->Running();
+        form->Handle()->close();
+    });
     EXPECT_EQ(RunApplication("ルナパ２００２", form), 0);
+    EXPECT_TRUE(loopRan);
     EXPECT_EQ(Application->Title(), "ルナパ２００２");
     EXPECT_TRUE(Application->Terminated());
 }

@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
-// One application object for the whole test program, as in the real one. Like
-// the real one it runs its loop once: ctest runs every test in a process of
-// its own.
+// One application object for the whole test program, as in the real one. It
+// may run its loop once per test: each run starts afresh.
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);

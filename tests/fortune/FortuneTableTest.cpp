@@ -5,6 +5,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -153,6 +154,73 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TTextCase>& info) {
         return "Text" + std::to_string(info.param.number);
     });
+
+// Runs of spaces as the credit lines spell them: ideographic (U+3000) and ordinary.
+std::string Ideographic(int count)
+{
+    std::string run;
+    for (int i = 0; i < count; ++i)
+        run += ideographicSpace;
+    return run;
+}
+
+std::string Ordinary(int count) { return std::string(std::size_t(count), ' '); }
+
+// Lines joined by single line feeds.
+std::string Lines(std::initializer_list<std::string> lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        if (&line != lines.begin())
+            text += '\n';
+        text += line;
+    }
+    return text;
+}
+
+struct TLiteralCase {
+    int number;
+    std::string hint;
+    std::string text;
+};
+
+// Every hint and message as the user reads it, character for character.
+TEST(FortuneTableTest, HoldsTheHintsAndMessagesExactly)
+{
+    const std::string credit13 = Ideographic(1) + Ordinary(5) + Ideographic(1) + Ordinary(2) + Ideographic(13);
+    const std::string credit14 = Ideographic(1) + Ordinary(5) + Ideographic(1) + Ordinary(2) + Ideographic(14);
+    const std::string credit24 = Ordinary(5) + Ideographic(1) + Ordinary(2) + Ideographic(24);
+    const std::string mamedanuki = "（提供" + Ideographic(1) + "豆狸 凪さん）";
+    const TLiteralCase cases[] = {
+        {1, "まこちゃん♀(アメリカンショートヘアー)",
+         Lines({Ideographic(1) + "買ったばかりのポーチにネコキックされても怒ら", "ない。", "", "",
+                credit13 + "（提供" + Ideographic(1) + "ぴのさん）"})},
+        {2, "ぽんた♂＆みるく♀(雑種とチンチラシルバー)",
+         Lines({Ideographic(1) + "いつまでも仲良く一緒にいようね。", "", "", "",
+                credit13 + "（提供" + Ideographic(1) + "ぽるかさん）"})},
+        {3, "ミック",
+         Lines({"街で猫を見かけたら、足を止めて声をかけましょう。", "頭をスリスリしてくるのは、幸運を分けてくれている証。",
+                "受け止めて、こちらからも愛撫しましょう。", "", credit14 + mamedanuki})},
+        {4, "ちび",
+         Lines({Ideographic(1) + "お昼寝中の猫の前では、興奮させる様な動きは禁物",
+                "です。精神的にも肉体的にも、リラックスさせてあげま", "しょう。", "", credit14 + mamedanuki})},
+        {5, "父ちゃん",
+         Lines({"どっかり、だら～、な猫を見ると、", "平和をつくづく感じます。", "横に座って、",
+                "お茶でも飲みながら、話しかけてあげて下さい。", credit14 + mamedanuki})},
+        {6, "モルダー",
+         Lines({Ideographic(1) + "エサを欲しがるのは、元気な証拠。", "疲れた大人達や、寂しそうな子供達に元気を分けてあ",
+                "げる為に、猫達には沢山のエサが必要です。", "", credit24 + "（Ruvo）"})},
+        {7, "スカリー",
+         Lines({Ideographic(1) + "猫と目があったら、", Ideographic(2) + "優しく声を掛けてあげて。",
+                Ideographic(3) + "猫だって優しい声は大好きです。", "", credit24 + "（Ruvo）"})},
+        {8, "", Lines({Ideographic(1) + "今日は猫の機嫌が悪いみたい。", "明日は仲良くしてくれるかなぁ？"})},
+    };
+    for (const TLiteralCase& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(FortuneOfNumber(c.number).Hint, c.hint);
+        EXPECT_EQ(FortuneOfNumber(c.number).Text, c.text);
+    }
+}
 
 TEST(FortuneTableTest, HoldsTheEightFortunesInNumberOrder)
 {

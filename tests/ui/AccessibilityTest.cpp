@@ -27,10 +27,15 @@ TEST_F(MainWindowAccessibility, BeforeThePressTheCaptionButtonEmptyTextAndTitleP
     EXPECT_EQ(shown[0]->rect(), QRect(form->Panel1->Handle()->mapToGlobal(QPoint(5, 5)), QSize(280, 200)));
 }
 
-TEST_F(MainWindowAccessibility, AfterThePressTheFortunesMessageAndItsCatAreRead)
+class MainWindowPressAccessibility : public MainWindowAccessibility,
+                                     public testing::WithParamInterface<DrawnFortuneCase> {};
+
+TEST_P(MainWindowPressAccessibility, AfterThePressTheFortunesMessageAndItsCatAreRead)
 {
+    clockSeconds = GetParam().clockSeconds;
     Press();
     const fortune::TFortune& drawn = DrawnFortune();
+    ASSERT_EQ(drawn.Number, GetParam().number);
 
     const auto buttons = WithRole(window, QAccessible::Button);
     ASSERT_EQ(buttons.size(), 1u);
@@ -53,6 +58,9 @@ TEST_F(MainWindowAccessibility, AfterThePressTheFortunesMessageAndItsCatAreRead)
     EXPECT_GE(panel->indexOfChild(shown[0]), 0);
     EXPECT_EQ(panel->child(panel->indexOfChild(shown[0])), shown[0]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fortunes, MainWindowPressAccessibility, testing::ValuesIn(kPressedFortunes),
+                         DrawnFortuneName);
 
 TEST_F(MainWindowAccessibility, TheLabelReadsAsShownWithoutAcceleratorMarks)
 {

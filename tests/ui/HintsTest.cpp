@@ -1,11 +1,13 @@
 #include "tests/ui/MainWindow.h"
+#include "tests/vcl/HintEventTimes.h"
+
+#include "fortune/FortuneTable.h"
 
 #include "vcl/Application.h"
 #include "vcl/Hints.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -18,6 +20,7 @@ namespace {
 
 using namespace vcl;
 using fortune::TFortuneControl;
+using test_support::HintEventTimes;
 using test_support::MainWindow;
 using test_support::WaitUntil;
 
@@ -50,23 +53,48 @@ protected:
 
 TEST_F(MainWindowHints, TheTitleShowsItsTaglineAfterThePauseForAWhileAndOnlyOnce)
 {
-    QElapsedTimer clock;
-    clock.start();
+    HintEventTimes times(HintWindow());
     PointAtPicture();
     ASSERT_TRUE(WaitUntil(HintShowing, 3000));
-    const qint64 shownAt = clock.elapsed();
-    EXPECT_GE(shownAt, 500);
+    ASSERT_FALSE(times.moves.empty());
+    ASSERT_FALSE(times.shown.empty());
+    EXPECT_GE(times.shown.front() - times.moves.front(), Application->HintPause);
     EXPECT_EQ(HintWindow().Text(), QString::fromUtf8(kTagline));
     EXPECT_GT(HintWindow().geometry().top(), QCursor::pos().y()) << "below the pointer";
 
     ASSERT_TRUE(WaitUntil([] { return !HintShowing(); }, 5000));
-    EXPECT_GE(clock.elapsed(), 500 + 2500);
-    EXPECT_GE(clock.elapsed() - shownAt, 2500 - 50);
+    ASSERT_FALSE(times.hidden.empty());
+    EXPECT_GE(times.hidden.back() - times.shown.front(), Application->HintHidePause);
 
     // Resting on, or moving within, the same picture brings it back no more.
     PointAtPicture(QPoint(150, 110));
     WaitPastThePause();
     EXPECT_FALSE(HintShowing());
+}
+
+TEST_F(MainWindowHints, TheHintShowsBelowWhereThePointerRestsNotWhereItCameIn)
+{
+    QWidget* panel = form->Panel1->Handle();
+    const QPoint middle(145, 105);
+    // From the band onto the title's left edge, then across to its middle as
+    // a hand moves, well inside the pause.
+    QTest::mouseMove(panel, QPoint(2, middle.y()));
+    HintEventTimes times(HintWindow());
+    for (int x = 6; x < middle.x(); x += 10) {
+        QTest::mouseMove(panel, QPoint(x, middle.y()));
+        QTest::qWait(10);
+    }
+    QTest::mouseMove(panel, middle);
+    ASSERT_TRUE(WaitUntil(HintShowing, 3000));
+    ASSERT_EQ(HintWindow().Text(), QString::fromUtf8(kTagline));
+    ASSERT_FALSE(times.shown.empty());
+    ASSERT_LT(times.moves.back(), times.shown.front()) << "the pointer came to rest before the hint showed";
+
+    const QPoint pointer = panel->mapToGlobal(middle);
+    const QRect hint = HintWindow().geometry();
+    EXPECT_EQ(hint.left(), pointer.x());
+    EXPECT_GT(hint.top(), pointer.y());
+    EXPECT_LE(hint.top(), pointer.y() + 32) << "just below the pointer";
 }
 
 TEST_F(MainWindowHints, TheHintIsPaintedInTheTooltipColours)
@@ -92,76 +120,84 @@ TEST_F(MainWindowHints, TheHintIsPaintedInTheTooltipColours)
     EXPECT_GT(inkPixels, 100) << "the text";
 }
 
-TEST_F(MainWindowHints, AKeyTakesTheHintAwayForGood)
+// What takes a shown hint away; it does not come back while the pointer rests.
+struct TakingAway {
+    const char* name;
+    std::function<void(TForm1&, QWidget& otherWindow)> act;
+};
+
+class MainWindowHintTakenAway : public MainWindowHints, public testing::WithParamInterface<TakingAway> {
+protected:
+    QWidget otherWindow;
+};
+
+TEST_P(MainWindowHintTakenAway, AtOnceAndForGood)
 {
     ShowTagline();
-    QTest::keyClick(form->Handle()->windowHandle(), Qt::Key_Escape);
+    GetParam().act(*form, otherWindow);
     EXPECT_FALSE(HintShowing());
     WaitPastThePause();
     EXPECT_FALSE(HintShowing());
 }
 
-TEST_F(MainWindowHints, AMouseButtonTakesTheHintAway)
-{
-    ShowTagline();
-    QTest::mouseClick(form->Panel1->Handle(), Qt::LeftButton, Qt::NoModifier, QPoint(145, 105));
-    EXPECT_FALSE(HintShowing());
-}
+INSTANTIATE_TEST_SUITE_P(
+    By, MainWindowHintTakenAway,
+    testing::Values(
+        TakingAway{"AKey", [](TForm1& f, QWidget&) { QTest::keyClick(f.Handle()->windowHandle(), Qt::Key_Escape); }},
+        TakingAway{"AMouseButton",
+                   [](TForm1& f, QWidget&) {
+                       QTest::mouseClick(f.Panel1->Handle(), Qt::LeftButton, Qt::NoModifier, QPoint(145, 105));
+                   }},
+        TakingAway{"TheWheel",
+                   [](TForm1& f, QWidget&) {
+                       QWidget* panel = f.Panel1->Handle();
+                       const QPoint at(145, 105);
+                       QWheelEvent wheel(at, panel->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                                         Qt::NoModifier, Qt::NoScrollPhase, false);
+                       QApplication::sendEvent(panel, &wheel);
+                   }},
+        TakingAway{"AnotherWindowBecomingActive",
+                   [](TForm1&, QWidget& other) {
+                       other.setGeometry(0, 0, 50, 50);
+                       other.show();
+                       other.activateWindow();
+                       ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+                   }},
+        TakingAway{"LeavingTheWindow", [](TForm1& f, QWidget&) { QTest::mouseMove(f.Handle(), QPoint(-20, -20)); }}),
+    [](const testing::TestParamInfo<TakingAway>& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindowHints, TheWheelTakesTheHintAway)
-{
-    ShowTagline();
-    QWidget* panel = form->Panel1->Handle();
-    const QPoint at(145, 105);
-    QWheelEvent wheel(at, panel->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(panel, &wheel);
-    EXPECT_FALSE(HintShowing());
-}
+class MainWindowPressHints : public MainWindowHints,
+                             public testing::WithParamInterface<test_support::DrawnFortuneCase> {};
 
-TEST_F(MainWindowHints, AnotherWindowBecomingActiveTakesTheHintAway)
+TEST_P(MainWindowPressHints, APressTakesTheTaglineAwayAndThePictureShowsItsOwnHint)
 {
-    ShowTagline();
-    QWidget other;
-    other.setGeometry(0, 0, 50, 50);
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    EXPECT_FALSE(HintShowing());
-}
-
-TEST_F(MainWindowHints, LeavingTheWindowTakesTheHintAway)
-{
-    ShowTagline();
-    QTest::mouseMove(form->Handle(), QPoint(-20, -20));
-    EXPECT_FALSE(HintShowing());
-}
-
-TEST_F(MainWindowHints, APressTakesTheTaglineAwayAndThePictureShowsItsOwnHint)
-{
+    clockSeconds = GetParam().clockSeconds;
     ShowTagline();
     bool hintShowingAtThePress = true;
     form->Button1->OnClick = [&](TComponent* sender) {
         hintShowingAtThePress = HintShowing();
         form->Button1Click(sender);
     };
-    QElapsedTimer clock;
-    clock.start();
+    HintEventTimes times(HintWindow());
     QTest::keyClick(form->Handle()->windowHandle(), Qt::Key_Space);
     EXPECT_FALSE(hintShowingAtThePress);
 
-    TImage* picture = VisiblePicture();
-    ASSERT_NE(picture, nullptr);
-    ASSERT_NE(picture, form->title);
-    if (picture == form->Image8) {
+    const fortune::TFortune& drawn = fortune::FortuneOfNumber(GetParam().number);
+    ASSERT_EQ(VisiblePicture(), form->FindComponent(std::string(fortune::ControlName(drawn.Picture))));
+    if (drawn.Hint.empty()) {
         WaitPastThePause();
         EXPECT_FALSE(HintShowing());
         return;
     }
     ASSERT_TRUE(WaitUntil(HintShowing, 3000));
-    EXPECT_GE(clock.elapsed(), 500);
-    EXPECT_EQ(HintWindow().Text().toStdString(), picture->Hint());
+    ASSERT_FALSE(times.keys.empty());
+    ASSERT_FALSE(times.shown.empty());
+    EXPECT_GE(times.shown.front() - times.keys.front(), Application->HintPause);
+    EXPECT_EQ(HintWindow().Text().toStdString(), drawn.Hint);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fortunes, MainWindowPressHints, testing::ValuesIn(test_support::kPressedFortunes),
+                         test_support::DrawnFortuneName);
 
 TEST_F(MainWindow, APointerRestingWhereTheWindowOpensGetsTheTaglineOnceItMoves)
 {
@@ -173,11 +209,12 @@ TEST_F(MainWindow, APointerRestingWhereTheWindowOpensGetsTheTaglineOnceItMoves)
         QTest::mouseMove(before->Panel1->Handle(), QPoint(145, 105));
     }
     ShowActive();
+    HintEventTimes times(*Application->Hints().Window());
     QTest::mouseMove(form->Panel1->Handle(), QPoint(150, 110));
-    QElapsedTimer clock;
-    clock.start();
     ASSERT_TRUE(WaitUntil([] { return Application->Hints().Window()->isVisible(); }, 3000));
-    EXPECT_GE(clock.elapsed(), 400);
+    ASSERT_FALSE(times.moves.empty());
+    ASSERT_FALSE(times.shown.empty());
+    EXPECT_GE(times.shown.front() - times.moves.front(), Application->HintPause);
     EXPECT_EQ(Application->Hints().Window()->Text(), QString::fromUtf8(kTagline));
 }
 

@@ -1,17 +1,36 @@
 #include "tests/ui/MainWindow.h"
 
+#include "fortune/FortuneTable.h"
+
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using namespace vcl;
 using test_support::MainWindow;
 using test_support::WaitUntil;
+
+using MainWindowFocus = MainWindow;
+
+TEST_F(MainWindowFocus, TheButtonTakesTheFocusWhenTheWindowBecomesActive)
+{
+    ASSERT_FALSE(form->Button1->Focused());
+    EXPECT_EQ(form->Handle()->focusWidget(), nullptr) << "nothing holds the focus before";
+    ShowActive();
+    EXPECT_TRUE(WaitUntil([&] { return form->Button1->Focused(); }, 1000));
+    EXPECT_EQ(QApplication::focusWidget(), form->Button1->Handle());
+    EXPECT_FALSE(form->Panel1->Focused());
+}
 
 // The shown, active window with its button's presses counted.
 class MainWindowKeys : public MainWindow {
@@ -32,12 +51,6 @@ protected:
     int presses = 0;
 };
 
-TEST_F(MainWindowKeys, TheButtonTakesTheFocusWhenTheWindowBecomesActive)
-{
-    EXPECT_EQ(QApplication::focusWidget(), form->Button1->Handle());
-    EXPECT_FALSE(form->Panel1->Focused());
-}
-
 struct KeyCase {
     const char* name;
     Qt::Key key;
@@ -47,12 +60,21 @@ struct KeyCase {
 
 class MainWindowButtonKeys : public MainWindowKeys, public testing::WithParamInterface<KeyCase> {};
 
+// With a fortune shown the next press closes the window, so a key that does
+// not press must leave it up.
 TEST_P(MainWindowButtonKeys, PressTheButtonOrLeaveItFocused)
 {
+    form->Button1Click(form->Button1);
+    form->Button1->OnClick = [this](TComponent* sender) {
+        ++presses;
+        form->Button1Click(sender);
+    };
     Key(GetParam().key, GetParam().modifiers);
     EXPECT_EQ(presses, GetParam().presses);
-    EXPECT_TRUE(form->Button1->Focused());
-    EXPECT_TRUE(form->Handle()->isVisible());
+    EXPECT_EQ(form->Handle()->isVisible(), GetParam().presses == 0);
+    if (GetParam().presses == 0) {
+        EXPECT_TRUE(form->Button1->Focused());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,14 +127,93 @@ TEST_F(MainWindowKeys, TabBringsTheFocusBackFromThePanel)
     EXPECT_TRUE(form->Button1->Focused());
 }
 
-TEST_F(MainWindowKeys, APressThroughTheKeyboardShowsAFortune)
+// The clock is read at the press, not when the window was built.
+TEST_F(MainWindowKeys, APressThroughTheKeyboardShowsTheFortuneOfItsSecond)
 {
     form->Button1->OnClick = [this](TComponent* sender) { form->Button1Click(sender); };
+    ASSERT_EQ(clockSeconds, 1700000000u) << "a second that draws fortune 2";
+    clockSeconds = 1700000010;
     Key(Qt::Key_Space);
     EXPECT_EQ(form->Button1->Caption(), "閉じる");
     EXPECT_EQ(form->Panel1->Color(), clYellow);
-    EXPECT_NE(VisiblePicture(), form->title);
-    EXPECT_FALSE(form->label->Caption().empty());
+    EXPECT_EQ(VisiblePicture(), form->Image8);
+    EXPECT_EQ(form->label->Caption(), fortune::FortuneOfNumber(8).Text);
+}
+
+// A fortune whose credit line is wider than the window brings up the scroll
+// bars; the keys move the focus or press the button, never the contents.
+class MainWindowScrolled : public MainWindowKeys {
+protected:
+    void SetUp() override
+    {
+        MainWindowKeys::SetUp();
+        clockSeconds = 1700000006;  // fortune 1
+        form->Button1Click(form->Button1);
+        ASSERT_EQ(VisiblePicture(), form->Image1);
+        scrollArea = form->Handle()->findChild<QScrollArea*>();
+        ASSERT_NE(scrollArea, nullptr);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return scrollArea->horizontalScrollBar()->isVisible() && scrollArea->verticalScrollBar()->isVisible(); },
+            1000));
+        // Half-way along both bars, where any scrolling key would move them.
+        for (QScrollBar* bar : {scrollArea->horizontalScrollBar(), scrollArea->verticalScrollBar()}) {
+            ASSERT_GE(bar->maximum(), 2);
+            bar->setValue(bar->maximum() / 2);
+        }
+        ASSERT_TRUE(form->Button1->Focused());
+    }
+
+    QPoint ContentsAt() const { return form->ClientWidget()->mapTo(form->Handle(), QPoint(0, 0)); }
+
+    QScrollArea* scrollArea = nullptr;
+};
+
+struct ScrollKeyCase {
+    const char* name;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+};
+
+class MainWindowScrollKeys : public MainWindowScrolled, public testing::WithParamInterface<ScrollKeyCase> {};
+
+TEST_P(MainWindowScrollKeys, MoveNothing)
+{
+    const QPoint before = ContentsAt();
+    const int across = scrollArea->horizontalScrollBar()->value();
+    const int down = scrollArea->verticalScrollBar()->value();
+    for (const auto& [key, modifiers] : GetParam().keys)
+        Key(key, modifiers);
+    EXPECT_EQ(ContentsAt(), before);
+    EXPECT_EQ(scrollArea->horizontalScrollBar()->value(), across);
+    EXPECT_EQ(scrollArea->verticalScrollBar()->value(), down);
+    EXPECT_EQ(presses, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MainWindowScrollKeys,
+    testing::Values(ScrollKeyCase{"PageDown", {{Qt::Key_PageDown, Qt::NoModifier}}},
+                    ScrollKeyCase{"PageUp", {{Qt::Key_PageUp, Qt::NoModifier}}},
+                    ScrollKeyCase{"Home", {{Qt::Key_Home, Qt::NoModifier}}},
+                    ScrollKeyCase{"End", {{Qt::Key_End, Qt::NoModifier}}},
+                    ScrollKeyCase{"CtrlHome", {{Qt::Key_Home, Qt::ControlModifier}}},
+                    ScrollKeyCase{"CtrlEnd", {{Qt::Key_End, Qt::ControlModifier}}},
+                    ScrollKeyCase{"Tab", {{Qt::Key_Tab, Qt::NoModifier}}},
+                    ScrollKeyCase{"ArrowsThereAndBack", {{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}}},
+                    ScrollKeyCase{"PageDownOnThePanel", {{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_PageDown, Qt::NoModifier}}}),
+    [](const testing::TestParamInfo<ScrollKeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowScrolled, TheWheelStillScrolls)
+{
+    QScrollBar* down = scrollArea->verticalScrollBar();
+    down->setValue(0);
+    // Qt hands a wheel on from the control under the pointer to its parents only
+    // when it comes from the window system, so it goes where those would take
+    // it: the scrolling frame's viewport.
+    QWidget* viewport = scrollArea->viewport();
+    const QPoint at(150, 260);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    EXPECT_GT(down->value(), 0);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -28,21 +27,31 @@ TEST_F(MainWindowLabel, TheSmallFontIsTwelvePixelsAndTheLabelFollowsAtOnce)
     EXPECT_EQ(form->label->Top(), 229);
 }
 
-// Each fortune as the first press shows it: the small font for 3 to 7, then the text.
+// Each fortune as the first press shows it: the small font for 3 to 7, then
+// the text. The sizes were measured once in IPAPGothic 003.03 (ipagp.ttf of
+// fonts-ipafont-gothic 00303), without any text layout code: each character's
+// advance from the face's hmtx table, 2048 units to the em, scaled to the
+// pixel height in whole 64ths of a pixel (units × height / 32, cut), summed
+// along each line and rounded to the nearest pixel. Fortune 1's widest line,
+// its credit line, is 20502 64ths at 13 pixels: 320.
 TEST_F(MainWindowLabel, TakesTheSizeOfEachFortunesText)
 {
-    for (const fortune::TFortune& record : fortune::FortuneTable()) {
+    const struct {
+        int number;
+        QSize size;
+    } fortunes[] = {
+        {1, {320, 65}}, {2, {332, 65}}, {3, {324, 60}}, {4, {324, 60}},
+        {5, {324, 60}}, {6, {364, 60}}, {7, {364, 60}}, {8, {184, 26}},
+    };
+    for (const auto& [number, size] : fortunes) {
+        const fortune::TFortune& record = fortune::FortuneOfNumber(number);
         auto window = MakeForm();
         if (record.SmallFont)
             window->SetControlFontSize(TFortuneControl::label, 9);
         window->SetControlCaption(TFortuneControl::label, record.Text);
-        const int lines = int(std::count(record.Text.begin(), record.Text.end(), '\n')) + 1;
-        const int lineHeight = record.SmallFont ? 12 : 13;
-        TLabel& label = *window->label;
-        EXPECT_EQ(label.Height(), lines * lineHeight) << "fortune " << record.Number;
-        EXPECT_EQ(label.Width(), WidestLine(record.Text, label.Font())) << "fortune " << record.Number;
-        EXPECT_EQ(label.Left(), 16);
-        EXPECT_EQ(label.Top(), 229);
+        const TLabel& label = *window->label;
+        EXPECT_EQ(label.BoundsRect(), QRect(QPoint(16, 229), size)) << "fortune " << number;
+        EXPECT_EQ(label.Width(), WidestLine(record.Text, label.Font())) << "fortune " << number;
     }
 }
 

@@ -186,13 +186,14 @@ TEST(MainWindowScaling, At120PixelsPerInchTheControlsGrowByTheFormFont)
 TEST(MainWindowScaling, TheLabelMeasuresItselfInItsScaledFont)
 {
     // At 144 the label's -13 reads as 7 points, scaled by 18/12 to 11 points,
-    // which is 22 pixels there: the empty label is one line of that, not the
-    // stored 13-pixel line scaled.
+    // which is 22 pixels there: the empty label is one space of that, 6 pixels
+    // in IPAPGothic (553 of 2048 units to the em, 5.94 pixels), not the stored
+    // 4 × 13 scaled.
     const test_support::ScreenResolution screen(144);
     auto form = std::make_unique<TForm1>(nullptr);
     EXPECT_EQ(form->label->Font().Height(), -22);
     EXPECT_EQ(form->label->Height(), 22);
-    EXPECT_EQ(form->label->Width(), test_support::WidestLine(" ", form->label->Font()));
+    EXPECT_EQ(form->label->Width(), 6);
     EXPECT_EQ(form->label->Left(), 24);
     EXPECT_EQ(form->label->Top(), 344);
 }

@@ -1,8 +1,8 @@
 #include "tests/ui/MainWindow.h"
 
 #include "vcl/Colors.h"
-#include "vcl/TextLayout.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QString>
 #include <QTest>
@@ -58,9 +58,10 @@ QImage MainWindow::PictureImage(vcl::TImage& image)
 
 int WidestLine(const std::string& text, const vcl::TFont& font)
 {
+    const QFontMetrics metrics(font.ToQFont());
     int widest = 0;
     for (const QString& line : QString::fromStdString(text).split(u'\n'))
-        widest = std::max(widest, vcl::TTextLayout(line, font.ToQFont(), font.CellHeight(), true).Size().width());
+        widest = std::max(widest, metrics.horizontalAdvance(line));
     return widest;
 }
 

@@ -63,15 +63,23 @@ TEST_F(MainWindowPaint, ThePanelShowsTheTitlePictureInAnAquaBandInsideItsBevel)
     ExpectPicture(panel);
 }
 
-TEST_F(MainWindowPaint, APressTurnsExactlyTheBandYellowAndKeepsTheBevel)
+class MainWindowPressPaint : public MainWindowPaint,
+                             public testing::WithParamInterface<test_support::DrawnFortuneCase> {};
+
+TEST_P(MainWindowPressPaint, APressTurnsExactlyTheBandYellowAndKeepsTheBevel)
 {
+    clockSeconds = GetParam().clockSeconds;
     form->Button1->Click();
     const QImage panel = Grab(*form->Panel1);
-    EXPECT_NE(VisiblePicture(), form->title);
+    const std::string picture = "Image" + std::to_string(GetParam().number);
+    ASSERT_EQ(VisiblePicture(), form->FindComponent(picture));
     ExpectPanelBevel(panel);
     ExpectBand(panel, QColor(255, 255, 0));
     ExpectPicture(panel);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fortunes, MainWindowPressPaint, testing::ValuesIn(test_support::kPressedFortunes),
+                         test_support::DrawnFortuneName);
 
 TEST_F(MainWindowPaint, Bevel1DrawsItsTwoOutlinesWhereTheFormPutsThem)
 {

@@ -92,11 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
                                                    "Image5", "Image6", "Image7", "Image8"})
                               s[name].color = clYellow;
                       }},
-        // The label measures its empty text again: one space of the 12-pixel font.
+        // The label measures its empty text again: one space of the 12-pixel
+        // font, 3 pixels in IPAPGothic (553 of 2048 units to the em, 3.23 pixels).
         OperationCase{"LabelSmallFont", [](TForm1& f) { f.SetControlFontSize(TFortuneControl::label, 9); },
                       [](auto& s) {
                           s["label"].fontHeight = -12;
-                          s["label"].bounds.setSize({test_support::WidestLine(" ", LabelFont(-12)), 12});
+                          s["label"].bounds.setSize({3, 12});
                       }},
         OperationCase{"LabelText", [](TForm1& f) { f.SetControlCaption(TFortuneControl::label, kFiveLines); },
                       [](auto& s) {

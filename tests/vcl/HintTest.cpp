@@ -1,3 +1,4 @@
+#include "tests/vcl/HintEventTimes.h"
 #include "tests/vcl/TestSupport.h"
 #include "vcl/Application.h"
 #include "vcl/Form.h"
@@ -6,7 +7,6 @@
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -85,27 +85,28 @@ TEST_F(HintTest, ShowsAfterThePauseAndTheNextHintAtOnce)
 {
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
+    test_support::HintEventTimes times(HintWindow());
+    // From the move that brought the pointer onto a control to the hint's showing.
+    const auto pause = [&] { return times.shown.back() - times.moves.back(); };
 
-    QElapsedTimer clock;
-    clock.start();
     QTest::mouseMove(panel->Handle(), QPoint(50, 50));
     ASSERT_TRUE(WaitUntil([] { return Showing("left"); }, 3000));
-    EXPECT_GE(clock.elapsed(), Application->HintPause);
+    ASSERT_FALSE(times.moves.empty());
+    ASSERT_FALSE(times.shown.empty());
+    EXPECT_GE(pause(), Application->HintPause);
 
     // Straight from a shown hint to the next hint control: no pause.
     right->SetHint("right");
-    clock.restart();
     QTest::mouseMove(panel->Handle(), QPoint(120, 20));
     ASSERT_TRUE(WaitUntil([] { return Showing("right"); }, 3000));
-    EXPECT_LT(clock.elapsed(), Application->HintPause / 2);
+    EXPECT_LT(pause(), Application->HintPause / 2);
 
     // Off every hint control the hint goes, and the next one waits again.
     QTest::mouseMove(panel->Handle(), QPoint(220, 50));
     EXPECT_FALSE(HintWindow().isVisible());
-    clock.restart();
     QTest::mouseMove(panel->Handle(), QPoint(50, 50));
     ASSERT_TRUE(WaitUntil([] { return Showing("left"); }, 3000));
-    EXPECT_GE(clock.elapsed(), Application->HintPause);
+    EXPECT_GE(pause(), Application->HintPause);
 }
 
 TEST_F(HintTest, AnEmptyTextShowsNothing)

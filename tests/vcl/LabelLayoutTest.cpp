@@ -30,6 +30,10 @@ QSize Measure(const QString& text, int height = -13, bool showAccelChar = true)
     return TTextLayout(text, LabelFont(height), -height, showAccelChar).Size();
 }
 
+// What the face itself gives one line of text, "&" and all: the expected
+// widths come from it, not from the layout under test.
+int Advance(const QString& line, int height = -13) { return QFontMetrics(LabelFont(height)).horizontalAdvance(line); }
+
 // The text drawn in black on white.
 QImage Render(const QString& text, bool showAccelChar = true, QSize size = {120, 60})
 {
@@ -79,18 +83,24 @@ TEST_F(LabelTest, MeasuresAnEmptyTextAndALoneAmpersandAsOneSpace)
         EXPECT_EQ(label->BoundsRect(), QRect(16, 29, 4, 13)) << '"' << text << '"';
     }
     label->SetCaption("&&");
-    EXPECT_EQ(label->BoundsRect().size(), Measure("&", -13, false));
+    EXPECT_EQ(label->BoundsRect().size(), QSize(Advance("&"), 13));
 }
 
+// "three" is 32 pixels wide at 13 pixels and 29 at 12 in IPAPGothic: its
+// advances from the face's hmtx table (709, 1243, 758, 1165 and 1165 of 2048
+// units to the em), each scaled to the height in whole 64ths of a pixel,
+// summed and rounded.
 TEST_F(LabelTest, FollowsItsTextAndFontAtOnceKeepingItsPlace)
 {
     label->SetCaption("one\ntwo\nthree\nfour\nfive");
     EXPECT_EQ(label->Height(), 65);
-    EXPECT_EQ(label->Width(), Measure("three").width());
+    EXPECT_EQ(label->Width(), Advance("three"));
+    EXPECT_EQ(label->Width(), 32);
     label->Font().SetSize(9);
     EXPECT_EQ(label->Font().Height(), -12);
     EXPECT_EQ(label->Height(), 60);
-    EXPECT_EQ(label->Width(), Measure("three", -12).width());
+    EXPECT_EQ(label->Width(), Advance("three", -12));
+    EXPECT_EQ(label->Width(), 29);
     EXPECT_EQ(label->Left(), 16);
     EXPECT_EQ(label->Top(), 29);
 }
@@ -108,7 +118,7 @@ TEST_F(LabelTest, FillsItsRectangleWithItsColourAndDrawsInTheFontColour)
 struct MeasureCase {
     const char* what;
     QString text;
-    QString sameAs;  // measured without accelerators
+    QString sameAs;  // the widest line as it reads, accelerator marks taken out
     int lines;
 };
 
@@ -119,7 +129,7 @@ TEST_P(TextLayoutMeasure, MeasuresLinesAndAccelerators)
     const MeasureCase& c = GetParam();
     const QSize size = Measure(c.text);
     EXPECT_EQ(size.height(), 13 * c.lines) << c.what;
-    EXPECT_EQ(size.width(), Measure(c.sameAs, -13, false).width()) << c.what;
+    EXPECT_EQ(size.width(), Advance(c.sameAs)) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,13 +156,14 @@ TEST(TextLayout, FiveLinesAre65PixelsInThe13PixelFontAnd60InThe12)
 
 TEST(TextLayout, AmpersandsCountAsTextWithoutAccelerators)
 {
-    EXPECT_GT(Measure("&xy", -13, false).width(), Measure("xy", -13, false).width());
+    EXPECT_EQ(Measure("&xy", -13, false).width(), Advance("&xy"));
+    EXPECT_EQ(Measure("a&&b", -13, false).width(), Advance("a&&b"));
 }
 
 TEST(TextLayout, ExpandsTabsToEveryEighthAverageCharacter)
 {
     const int tab = 8 * QFontMetrics(LabelFont(-13)).averageCharWidth();
-    const int x = Measure("x").width();
+    const int x = Advance("x");
     ASSERT_GT(tab, x);
     EXPECT_EQ(Measure("\tx").width(), tab + x);
     EXPECT_EQ(Measure("ab\tx").width(), tab + x);
@@ -188,7 +199,7 @@ TEST(TextLayout, UnderlinesTheAcceleratorWithinItsLine)
     const QRect underline = InkBox(accelerated, glyphs.bottom() + 1, 12);
     ASSERT_FALSE(underline.isEmpty());
     EXPECT_EQ(underline.height(), 1);
-    EXPECT_LE(underline.right(), Measure("x").width());
+    EXPECT_LE(underline.right(), Advance("x"));
     EXPECT_TRUE(InkBox(accelerated, 13).isEmpty());
 }
 
