@@ -29,6 +29,11 @@ bool IsName(std::string_view name)
         && std::ranges::all_of(name, [](char c) { return IsNameChar(c) || c == '.'; });
 }
 
+// Zero bytes before a binary block of length bytes at offset, so that the block ends on a
+// 4-byte boundary of the stream. A bitmap's rows end its file and are whole multiples of 4
+// bytes: they come out on 4-byte boundaries too, where the picture can draw them in place.
+std::size_t BinaryPadding(std::size_t offset, std::size_t length) { return (4 - (offset + length) % 4) % 4; }
+
 class StreamWriter {
 public:
     std::vector<std::uint8_t> Finish(const TFormObject& root)
@@ -95,6 +100,7 @@ private:
             const auto& binary = std::get<TFormValue::Binary>(value.value);
             tag(kBinary);
             WriteNumber(binary.size());
+            bytes_.resize(bytes_.size() + BinaryPadding(bytes_.size(), binary.size()));
             bytes_.insert(bytes_.end(), binary.begin(), binary.end());
         }
     }
@@ -233,7 +239,15 @@ private:
             break;
         }
         case kBinary: {
+            const std::size_t lengthAt = pos_;
             const std::size_t length = ReadCount();
+            const std::size_t padding = BinaryPadding(pos_, length);
+            if (padding > Remaining() - length)
+                Fail("a count or length past the end of the stream", lengthAt);
+            if (std::any_of(bytes_.begin() + std::ptrdiff_t(pos_), bytes_.begin() + std::ptrdiff_t(pos_ + padding),
+                            [](std::uint8_t byte) { return byte != 0; }))
+                Fail("padding that is not zero");
+            pos_ += padding;
             value.value = stream_.Part(pos_, length);
             pos_ += length;
             break;

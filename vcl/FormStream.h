@@ -17,7 +17,8 @@ namespace vcl {
 //   object    line, name, class name, property count, properties, child count, children
 //   property  line, name, value
 //   value     tag, line, then by tag: 1 integer (zigzag), 2 string, 3 identifier,
-//             4 set (member count, members), 5 binary block (length, the raw bytes)
+//             4 set (member count, members), 5 binary block (length, zero bytes up to where
+//             the block ends on a 4-byte boundary of the stream, the raw bytes)
 //
 // Counts, lengths and lines are unsigned LEB128 numbers; a name, string or identifier is its
 // length and its UTF-8 bytes. A binary block's bytes are used where they lie.

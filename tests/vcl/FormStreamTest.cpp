@@ -128,6 +128,7 @@ TEST_P(CompiledFormTest, BinaryBlocksArePartsOfTheStream)
         ++blocks;
         EXPECT_GE(block.data(), stream.data());
         EXPECT_LE(block.data() + block.size(), stream.data() + stream.size());
+        EXPECT_EQ((block.data() + block.size() - stream.data()) % 4, 0) << "a block ends off a 4-byte boundary";
     });
     EXPECT_EQ(blocks, GetParam().binaryBlocks);
 }
@@ -395,11 +396,18 @@ TEST(FormStream, TheMainWindowFromEitherReaderHasTheSameComponentsAndPictures)
         ASSERT_NE(got, nullptr) << expected.Name();
         EXPECT_EQ(typeid(*got), typeid(*want)) << expected.Name();
         EXPECT_EQ(Painted(*got), Painted(*want)) << expected.Name();
+        const auto inStream = [&stream](const std::uint8_t* bytes) {
+            return bytes >= stream.data() && bytes < stream.data() + stream.size();
+        };
+        // The program's stream lies on a 4-byte boundary wherever its resource data does, as on
+        // x86-64, whose arrays of 16 bytes and more start on 16-byte boundaries.
+        if (const auto* bitmap = dynamic_cast<const TBitmap*>(got); bitmap && std::uintptr_t(stream.data()) % 4 == 0) {
+            EXPECT_TRUE(inStream(bitmap->StoredRows().constBits())) << expected.Name() << "'s rows were copied";
+        }
         if (const auto* jpeg = dynamic_cast<const TJPEGImage*>(got)) {
             ++jpegs;
             // Compressed where it lies in the stream, decoded once it was painted.
-            EXPECT_GE(jpeg->Data().data(), stream.data()) << expected.Name();
-            EXPECT_LE(jpeg->Data().data() + jpeg->Data().size(), stream.data() + stream.size()) << expected.Name();
+            EXPECT_TRUE(inStream(jpeg->Data().data())) << expected.Name();
             EXPECT_EQ(jpeg->DecodeCount(), 1) << expected.Name();
         }
     }

@@ -17,7 +17,7 @@ bool SameTextAscii(std::string_view a, std::string_view b) {
 
 TPictureClasses::TPictureClasses() {
     Register("TBitmap", {"bmp"}, [](const SharedBytes& file) {
-        return std::make_unique<TBitmap>(file.Span());
+        return std::make_unique<TBitmap>(file);
     });
     Register("TIcon", {"ico"}, [](const SharedBytes& file) {
         return std::make_unique<TIcon>(file.Span());
