@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     painter.drawImage(QPoint(0, 0), warmUp);
 
     const std::int64_t start = MonotonicNanoseconds();
-    vcl::TJPEGImage jpeg(data);
+    vcl::TJPEGImage jpeg(vcl::SharedBytes::InPlace(data));
     jpeg.Draw(painter, {0, 0});
     const std::int64_t end = MonotonicNanoseconds();
 

@@ -33,7 +33,7 @@ void JpegLoadAndFirstDraw(benchmark::State& state) {
     QImage canvas = Control();
     QPainter painter(&canvas);
     for (auto _ : state) {
-        vcl::TJPEGImage jpeg(bytes);
+        vcl::TJPEGImage jpeg(vcl::SharedBytes::InPlace(bytes));
         jpeg.Draw(painter, {0, 0});
     }
 }
@@ -43,7 +43,7 @@ void JpegHeaderLoad(benchmark::State& state) {
     const auto bytes = ReadAsset("image3.jpg");
     if (bytes.empty()) return state.SkipWithError("assets/image3.jpg is missing");
     for (auto _ : state) {
-        vcl::TJPEGImage jpeg(bytes);
+        vcl::TJPEGImage jpeg(vcl::SharedBytes::InPlace(bytes));
         benchmark::DoNotOptimize(jpeg.Width());
     }
 }
@@ -55,7 +55,7 @@ void JpegRedraw(benchmark::State& state) {
     vcl::SetDisplayDepth(24);
     QImage canvas = Control();
     QPainter painter(&canvas);
-    vcl::TJPEGImage jpeg(bytes);
+    vcl::TJPEGImage jpeg(vcl::SharedBytes::InPlace(bytes));
     jpeg.Draw(painter, {0, 0});
     for (auto _ : state) jpeg.Draw(painter, {0, 0});
 }

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Whole runs of the program and of the bare baseline window under Xvfb with openbox.
+"""Whole runs of the program and of its yardstick windows under Xvfb with openbox.
 
 Each round starts the bare baseline window, the baseline with one label of Japanese text, the
-program drawing a BMP fortune and the program drawing a JPEG fortune, in an order that rotates
-from round to round. Every run is a real session: start, Space, close (the program's second
-Space; for the baselines, the window manager's close).
+equivalent window (the main window written by hand in Qt, without a form loader), the program
+drawing a BMP fortune and the program drawing a JPEG fortune, in an order that rotates from
+round to round. Every run is a real session: start, Space, close (the program's second Space;
+for the others, the window manager's close). One unrecorded run of each comes first, and a
+first paint may take as long as a cold font cache needs, so that a fresh machine's first run,
+which builds fontconfig's caches, neither fails nor counts.
 
   start-up       exec to the end of the first paint of the window
   press->paint   the Space key press reaching the window to the end of the paint that shows
@@ -32,6 +35,8 @@ import time
 SECOND_OF_BMP_FORTUNE = 1700000006
 SECOND_OF_JPEG_FORTUNE = 1700000015
 TIMEOUT_SECONDS = 20
+# fontconfig scanning every font of a loaded machine for its first cache.
+FIRST_PAINT_TIMEOUT_SECONDS = 180
 
 
 def monotonic_ns():
@@ -124,7 +129,8 @@ def one_run(desktop, probe, argv, second, closes_on_space):
     started = monotonic_ns()
     pid = os.posix_spawn(argv[0], argv, env)
     try:
-        stamps = wait_for("the first paint", lambda: (s := read_stamps(log)).get("cpu") and s)
+        stamps = wait_for("the first paint", lambda: (s := read_stamps(log)).get("cpu") and s,
+                          timeout=FIRST_PAINT_TIMEOUT_SECONDS)
         wait_for("the window to take the focus", lambda: desktop.focused_pid() == str(pid))
         window = desktop.run("xdotool", "getwindowfocus", "-f")
         desktop.run("xdotool", "key", "--delay", "0", "space")
@@ -167,14 +173,16 @@ def main():
     build = os.path.abspath(options.build_dir)
     program = os.path.abspath(options.program or os.path.join(build, "app", "lunapa2002"))
     baseline = os.path.join(build, "bench", "baseline_window")
+    equivalent = os.path.join(build, "bench", "equivalent_window")
     probe = os.path.join(build, "bench", "paint_probe.so")
-    for path in (program, baseline, probe):
+    for path in (program, baseline, equivalent, probe):
         if not os.path.exists(path):
             sys.exit(f"{path} is missing: build {build} first")
 
     kinds = {
         "baseline": lambda d: one_run(d, probe, [baseline], None, closes_on_space=False),
         "labelled baseline": lambda d: one_run(d, probe, [baseline, "--label"], None, closes_on_space=False),
+        "equivalent window": lambda d: one_run(d, probe, [equivalent], None, closes_on_space=False),
         "BMP fortune": lambda d: one_run(d, probe, [program], SECOND_OF_BMP_FORTUNE, closes_on_space=True),
         "JPEG fortune": lambda d: one_run(d, probe, [program], SECOND_OF_JPEG_FORTUNE, closes_on_space=True),
     }
@@ -195,22 +203,33 @@ def main():
 
     rounds = options.rounds
     ours = results["BMP fortune"] + results["JPEG fortune"]
-    base_start = statistics.median(run[0] for run in results["baseline"])
     print(f"{rounds} rounds, each: {', '.join(order)}, in rotating order; Xvfb + openbox, "
           f"{os.cpu_count()} CPUs")
 
-    def start_row(name, runs, paired_with):
-        start = [run[0] for run in runs]
-        paired = statistics.median(mine[0] / base[0] for mine, base in zip(runs, paired_with * 2))
-        return [name, len(runs), f"{median_ms(start):.1f}", f"{min(start) / 1e6:.1f}",
-                f"{median_ms([run[3] for run in runs]):.1f}",
-                f"{statistics.median(start) / base_start:.2f}", f"{paired:.2f}"]
+    def median_of(runs, column):
+        return statistics.median(run[column] for run in runs)
 
-    print_table("Start-up: exec to the end of the first paint (target: lunapa2002 ratio <= 1.15)",
-                ["window", "runs", "median ms", "min ms", "CPU ms", "ratio", "paired ratio"],
-                [start_row("baseline", results["baseline"], results["baseline"]),
-                 start_row("labelled baseline", results["labelled baseline"], results["baseline"]),
-                 start_row("lunapa2002", ours, results["baseline"])])
+    def ratios(runs, yardstick, column):
+        """The ratio of the medians and the median of the ratios within each round."""
+        paired = statistics.median(mine[column] / theirs[column]
+                                   for mine, theirs in zip(runs, yardstick * (len(runs) // len(yardstick))))
+        return median_of(runs, column) / median_of(yardstick, column), paired
+
+    equivalent_runs, baseline_runs = results["equivalent window"], results["baseline"]
+    windows = [("baseline", baseline_runs), ("labelled baseline", results["labelled baseline"]),
+               ("equivalent window", equivalent_runs), ("lunapa2002", ours)]
+
+    start_rows = []
+    for name, runs in windows:
+        start, paired = ratios(runs, equivalent_runs, 0)
+        cpu, _ = ratios(runs, equivalent_runs, 3)
+        start_rows.append([name, len(runs), f"{median_ms([run[0] for run in runs]):.1f}",
+                           f"{min(run[0] for run in runs) / 1e6:.1f}", f"{median_ms([run[3] for run in runs]):.1f}",
+                           f"{start:.2f}", f"{paired:.2f}", f"{cpu:.2f}", f"{ratios(runs, baseline_runs, 0)[0]:.2f}"])
+    print_table("Start-up: exec to the end of the first paint (targets: lunapa2002 <= 1.05x the equivalent "
+                "window, CPU <= 1.00x)",
+                ["window", "runs", "median ms", "min ms", "CPU ms", "vs equivalent", "paired", "CPU vs equivalent",
+                 "vs baseline"], start_rows)
 
     press_rows = []
     for kind in ("BMP fortune", "JPEG fortune"):
@@ -218,16 +237,20 @@ def main():
         press_rows.append([kind, len(press), f"{median_ms(press):.2f}", f"{min(press) / 1e6:.2f}",
                            f"{max(press) / 1e6:.2f}"])
     print_table("Press to paint: Space key press to the end of the paint showing the fortune "
-                "(target: median < 16 ms)", ["fortune", "runs", "median ms", "min ms", "max ms"], press_rows)
+                "(targets: median < 16 ms, a JPEG fortune < 10 ms)", ["fortune", "runs", "median ms", "min ms", "max ms"],
+                press_rows)
 
-    base_rss = statistics.median(run[2] for run in results["baseline"])
+    equivalent_rss, base_rss = median_of(equivalent_runs, 2), median_of(baseline_runs, 2)
     rss_rows = []
     for kind, name in (("baseline", "baseline"), ("labelled baseline", "labelled baseline"),
-                       ("BMP fortune", "lunapa2002, BMP fortune"), ("JPEG fortune", "lunapa2002, JPEG fortune")):
-        rss = statistics.median(run[2] for run in results[kind])
-        rss_rows.append([name, rounds, f"{rss / 1024:.1f}", f"{(rss - base_rss) / 1024:+.1f}"])
-    print_table("Peak RSS of a whole run: start, Space, close (target: lunapa2002 <= baseline + 4 MiB)",
-                ["run", "runs", "median MiB", "vs baseline MiB"], rss_rows)
+                       ("equivalent window", "equivalent window"), ("BMP fortune", "lunapa2002, BMP fortune"),
+                       ("JPEG fortune", "lunapa2002, JPEG fortune")):
+        rss = median_of(results[kind], 2)
+        rss_rows.append([name, rounds, f"{rss / 1024:.1f}", f"{(rss - equivalent_rss) / 1024:+.1f}",
+                         f"{(rss - base_rss) / 1024:+.1f}"])
+    print_table("Peak RSS of a whole run: start, Space, close (target: lunapa2002 <= the equivalent window + 1 MiB)",
+                ["run", "runs", "median MiB", "vs equivalent MiB", "vs baseline MiB"], rss_rows)
+
 
 if __name__ == "__main__":
     main()

@@ -8,20 +8,22 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <mutex>
 
 namespace vcl {
 namespace {
 
 // Windows faces the program names, with the metric-compatible Linux faces
-// that stand in for them. Substituted in-process: fontconfig has no alias.
-void InstallFaceSubstitutes()
+// that stand in for them: fontconfig has no alias. The stand-in is asked for
+// by its own name, since Qt, given a face it does not have, asks fontconfig
+// for fallbacks before it tries a substitute, about ten million instructions
+// a start-up for the same face.
+QString FaceFor(const std::string& name)
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-        QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    });
+    if (name == "ＭＳ Ｐゴシック")
+        return QStringLiteral("IPAPGothic");
+    if (name == "ＭＳ ゴシック")
+        return QStringLiteral("IPAGothic");
+    return QString::fromStdString(name);
 }
 
 } // namespace
@@ -105,8 +107,7 @@ int TFont::CellHeight() const
 
 QFont TFont::ToQFont() const
 {
-    InstallFaceSubstitutes();
-    QFont font(QString::fromStdString(name_));
+    QFont font(FaceFor(name_));
     // A positive height would count internal leading too; these faces have none.
     font.setPixelSize(std::max(1, CellHeight()));
     font.setBold(style_.bold);

@@ -114,7 +114,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
             throw EPropertyValue();
     });
     RegisterProperty("Icon.Data", [this](const TFormValue& v) {
-        icon_ = std::make_unique<TIcon>(BinaryValue(v));
+        icon_ = std::make_unique<TIcon>(BinaryValue(v).Span());
         ApplyIcon();
     });
     RegisterEvent("OnCreate", &OnCreate);
@@ -338,13 +338,10 @@ void TForm::ReadDefinition(const std::string& className, const THandlerTable& ha
     std::string resourceName = className;
     std::transform(resourceName.begin(), resourceName.end(), resourceName.begin(),
                    [](unsigned char c) { return char(std::toupper(c)); });
-    // The definition is read where it lies in the program, not copied: with its pictures it
-    // is most of the program's size.
     const QResource resource(QStringLiteral(":/forms/") + QString::fromStdString(resourceName));
     if (!resource.isValid())
         throw EResNotFound(className + " リソースが見つかりません");
-    const QByteArray text = resource.uncompressedData();
-    const TFormObject definition = ParseFormDefinition(std::string_view(text.constData(), std::size_t(text.size())));
+    const TFormObject definition = ReadDefinitionResource(resource);
     if (definition.className != className)
         throw EReadError("フォーム定義のクラス " + definition.className + " は " + className + " ではありません");
 

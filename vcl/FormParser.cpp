@@ -10,10 +10,6 @@
 namespace vcl {
 namespace {
 
-// Deep enough for any form; each level costs the parser, the reader and the widget tree a
-// frame of stack, so a deeper definition is refused instead of overflowing it.
-constexpr int kMaxNesting = 64;
-
 class FormParser {
 public:
     explicit FormParser(std::string_view text) : text_(text) {}
@@ -86,8 +82,8 @@ private:
         object.line = line_;
         if (PeekWord() != "object")
             Fail("\"object\" was expected");
-        if (depth > kMaxNesting)
-            Fail("objects nested deeper than " + std::to_string(kMaxNesting));
+        if (depth > kMaxFormNesting)
+            Fail("objects nested deeper than " + std::to_string(kMaxFormNesting));
         ReadName();
         object.name = ReadName();
         Expect(':');
@@ -274,7 +270,7 @@ private:
     TFormValue::Binary ParseBinary()
     {
         ++pos_;
-        TFormValue::Binary bytes;
+        std::vector<std::uint8_t> bytes;
         bytes.reserve((std::min(text_.find('}', pos_), text_.size()) - pos_) / 2);
         int high = -1;
         for (;; ++pos_) {

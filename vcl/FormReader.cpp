@@ -3,9 +3,12 @@
 #include "vcl/Bevel.h"
 #include "vcl/Button.h"
 #include "vcl/Exceptions.h"
+#include "vcl/FormStream.h"
 #include "vcl/Image.h"
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
+
+#include <QResource>
 
 #include <array>
 #include <functional>
@@ -83,7 +86,23 @@ void ReadChildren(TWinControl& parent, const TFormObject& definition, TForm& for
     }
 }
 
+TFormObject ReadDefinitionBytes(const SharedBytes& bytes)
+{
+    if (IsFormStream(bytes.Span()))
+        return ReadFormStream(bytes);
+    return ParseFormDefinition(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 } // namespace
+
+TFormObject ReadDefinitionResource(const QResource& resource)
+{
+    // What the program embeds lasts as long as the program.
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return ReadDefinitionBytes(SharedBytes::InPlace({resource.data(), std::size_t(resource.size())}));
+    const QByteArray data = resource.uncompressedData();
+    return ReadDefinitionBytes(SharedBytes(std::vector<std::uint8_t>(data.begin(), data.end())));
+}
 
 void ReadFormObject(TForm& form, const TFormObject& definition, const THandlerTable& handlers)
 {

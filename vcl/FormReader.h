@@ -3,6 +3,8 @@
 #include "vcl/Form.h"
 #include "vcl/FormParser.h"
 
+class QResource;
+
 namespace vcl {
 
 // Applies a parsed form definition to a form: the form's own settings first,
@@ -11,5 +13,10 @@ namespace vcl {
 // Events are bound to the handlers by name. Finally every component hears
 // Loaded(). Throws EReadError for an unknown class, property or handler.
 void ReadFormObject(TForm& form, const TFormObject& definition, const THandlerTable& handlers);
+
+// The definition an embedded resource holds: a compiled form stream, as the program's own
+// form is, or the text of one. A stream stored uncompressed is read where it lies, and the
+// binary blocks of the definition are parts of it. Throws EReadError when it is malformed.
+TFormObject ReadDefinitionResource(const QResource& resource);
 
 } // namespace vcl

@@ -13,8 +13,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     try {
-        vcl::TBitmap bitmap(fuzz::Input(data, size));
-        const QImage& image = bitmap.Image();
+        // The input outlives the bitmap, which may draw from it.
+        vcl::TBitmap bitmap(vcl::SharedBytes::InPlace(fuzz::Input(data, size)));
+        const QImage image = bitmap.Image();
         fuzz::Check(bitmap.Width() > 0 && bitmap.Height() > 0, "a bitmap has pixels");
         if (image.format() == QImage::Format_Indexed8)
             fuzz::Check(image.colorCount() == 256 && bitmap.Palette().size() == 256,

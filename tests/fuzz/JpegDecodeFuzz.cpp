@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool toPalette = size % 2 == 1;
     vcl::SetDisplayDepth(toPalette ? 8 : 24);
     try {
-        vcl::TJPEGImage image(fuzz::Input(data, size));
+        vcl::TJPEGImage image(vcl::SharedBytes::InPlace(fuzz::Input(data, size)));
         fuzz::Canvas canvas;
         try {
             image.Draw(canvas.Painter(), QPoint(-1, -1));

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     try {
-        const vcl::TJPEGImage image(fuzz::Input(data, size));
+        const vcl::TJPEGImage image(vcl::SharedBytes::InPlace(fuzz::Input(data, size)));
         fuzz::Check(image.Width() > 0 && image.Height() > 0, "a loaded JPEG has a size");
         fuzz::Check(image.DecodeCount() == 0 && image.Bitmap().isNull(), "loading decodes nothing");
     } catch (const vcl::EJPEG&) {

@@ -31,12 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vcl::TPictureClasses classes;
     vcl::RegisterJPEGImage(classes);
     vcl::TPicture picture;
-    picture.LoadData(kWhitePixelRecord, classes);
+    picture.LoadData(vcl::SharedBytes::InPlace(kWhitePixelRecord), classes);
     const vcl::TGraphic* before = picture.Graphic();
     fuzz::Check(before && picture.Width() == 1, "the white pixel loads");
 
     try {
-        picture.LoadData(fuzz::Input(data, size), classes);
+        // The input outlives the picture, which may keep pointing into it.
+        picture.LoadData(vcl::SharedBytes::InPlace(fuzz::Input(data, size)), classes);
     } catch (const vcl::EReadError&) {
         fuzz::Check(picture.Graphic() == before, "a damaged record leaves the picture");
     } catch (const vcl::EInvalidGraphic&) {

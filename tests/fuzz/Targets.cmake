@@ -6,7 +6,8 @@ set(lunapa_fuzz_targets
   "icon IconFuzz.cpp vclgraphics"
   "jpeg_header JpegHeaderFuzz.cpp vclgraphics"
   "jpeg_decode JpegDecodeFuzz.cpp vclgraphics"
-  "form_definition FormDefinitionFuzz.cpp vcl")
+  "form_definition FormDefinitionFuzz.cpp vcl"
+  "form_stream FormStreamFuzz.cpp vcl")
 
 # Calls function(name source library) for each target.
 macro(lunapa_for_each_fuzz_target function)

@@ -76,6 +76,30 @@ TEST(TBitmap, DrawsAStraightCopyAtTheGivenCorner) {
         }
 }
 
+// Bmp24 writes the rows at offset 54 of the file: two bytes past a 4-byte boundary.
+TEST(TBitmap, DrawsRowsOnFourByteBoundariesWhereTheyLieAndCopiesOthersOnce) {
+    const QImage expected = TestPattern(3, 2);
+    const Bytes file = Bmp24(expected);
+    for (const std::size_t offset : {std::size_t(2), std::size_t(3)}) {
+        std::vector<std::uint32_t> words(file.size() / 4 + 2);
+        auto* buffer = reinterpret_cast<std::uint8_t*>(words.data()) + offset;
+        std::copy(file.begin(), file.end(), buffer);
+        vcl::TBitmap bitmap(vcl::SharedBytes::InPlace({buffer, file.size()}));
+        const bool inPlace = bitmap.StoredRows().constBits() == buffer + 54;
+        EXPECT_EQ(inPlace, offset == 2) << offset;
+        const QImage canvas = Render(bitmap, {3, 2});
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) EXPECT_EQ(canvas.pixel(x, y), expected.pixel(x, y)) << offset << ": " << x << "," << y;
+    }
+}
+
+TEST(TBitmap, Draws8BitRowsTheRightWayUp) {
+    vcl::TBitmap bitmap(SmallIndexedBmp());
+    const QImage canvas = Render(bitmap, {5, 3});
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(canvas.pixel(x, y), kFourColours[FourColourIndex(x, y)]) << x << "," << y;
+}
+
 struct Damage {
     const char* name;
     std::function<Bytes()> make;

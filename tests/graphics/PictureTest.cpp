@@ -58,6 +58,34 @@ TEST(TPicture, JpegIsUnknownUntilRegistered) {
     EXPECT_EQ(classes.ClassForExtension("bmp"), "TBitmap");
 }
 
+TEST(TPicture, JpegKeepsPointingAtItsBytesWhereTheRecordHasThem) {
+    vcl::TPictureClasses classes;
+    vcl::RegisterJPEGImage(classes);
+    const Bytes record = JpegRecord();
+    vcl::TPicture picture;
+    picture.LoadData(vcl::SharedBytes::InPlace(record), classes);
+    const auto* jpeg = dynamic_cast<vcl::TJPEGImage*>(picture.Graphic());
+    ASSERT_NE(jpeg, nullptr);
+    // After the name's length, "TJPEGImage" and the image length.
+    EXPECT_EQ(jpeg->Data().data(), record.data() + 1 + 10 + 4);
+    EXPECT_EQ(jpeg->Data().size(), record.size() - 15);
+}
+
+TEST(TPicture, JpegFromABufferKeepsTheBufferAliveAfterTheRecordIsGone) {
+    vcl::TPictureClasses classes;
+    vcl::RegisterJPEGImage(classes);
+    const Bytes file = EncodeJpeg(TestPattern(16, 8));
+    vcl::TPicture picture;
+    {
+        const vcl::SharedBytes record(PictureRecord("TJPEGImage", file));
+        picture.LoadData(record, classes);
+    }
+    Render(picture, {16, 8});
+    const auto* jpeg = dynamic_cast<vcl::TJPEGImage*>(picture.Graphic());
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_EQ(jpeg->Bitmap(), ReferenceDecode(file));
+}
+
 TEST(TPicture, UnregisteredClassLeavesThePictureEmptyWithoutError) {
     const vcl::TPictureClasses classes;
     vcl::TPicture picture;

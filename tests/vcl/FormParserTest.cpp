@@ -129,7 +129,7 @@ TEST(FormParser, ReadsBinaryBlocksAcrossLinesInEitherCase)
         "end\n");
     ASSERT_EQ(root.properties.size(), 2u);
     EXPECT_EQ(std::get<TFormValue::Binary>(root.properties[0].value.value),
-              (TFormValue::Binary{0x0A, 0x1B, 0x2C, 0x3D, 0xFF}));
+              TFormValue::Binary(std::vector<std::uint8_t>{0x0A, 0x1B, 0x2C, 0x3D, 0xFF}));
     EXPECT_EQ(root.properties[1].line, 5);
 }
 

@@ -27,8 +27,8 @@ std::vector<QRgb> HalftonePalette() {
 
 } // namespace
 
-TBitmap::TBitmap(std::span<const std::uint8_t> file) {
-    DibReader reader(file, kInvalidBitmap);
+TBitmap::TBitmap(SharedBytes file) : file_(std::move(file)) {
+    DibReader reader(file_.Span(), kInvalidBitmap);
     if (reader.U8() != 'B' || reader.U8() != 'M') reader.Fail();
     reader.Skip(8); // file size and reserved words: the record's length is the one that counts
     const std::uint32_t pixelsAt = reader.U32();
@@ -38,7 +38,7 @@ TBitmap::TBitmap(std::span<const std::uint8_t> file) {
     const QList<QRgb> colourTable = ReadDibColourTable(reader, header);
     if (pixelsAt < reader.Position()) reader.Fail();
     reader.Seek(pixelsAt);
-    image_ = ReadDibRows(reader, header.width, header.height, header.bitCount, colourTable);
+    rows_ = StoredDibRows(reader, file_, header.width, header.height, header.bitCount, colourTable);
 
     if (header.bitCount == 8)
         palette_.assign(colourTable.begin(), colourTable.end());
@@ -46,6 +46,12 @@ TBitmap::TBitmap(std::span<const std::uint8_t> file) {
         palette_ = HalftonePalette();
 }
 
-void TBitmap::Draw(QPainter& canvas, QPoint topLeft) { canvas.drawImage(topLeft, image_); }
+void TBitmap::Draw(QPainter& canvas, QPoint topLeft) {
+    // The bottom row first, drawn upside down: the picture comes out the right way up.
+    const QTransform saved = canvas.transform();
+    canvas.setTransform(QTransform(1, 0, 0, -1, topLeft.x(), topLeft.y() + rows_.height()), true);
+    canvas.drawImage(QPoint(0, 0), rows_);
+    canvas.setTransform(saved);
+}
 
 } // namespace vcl

@@ -4,32 +4,43 @@
 #include <cstdint>
 #include <span>
 
+#include "vcl/SharedBytes.h"
 #include "vcl/graphics/Graphic.h"
 
 namespace vcl {
 
-// A BMP picture, 24 bits per pixel or 8 bits with a colour table, decoded when it is read and
-// held as a ready image from then on.
+// A BMP picture, 24 bits per pixel or 8 bits with a colour table, a ready bitmap from the time
+// it is read: its rows where they lie in the file, or copied once where they do not lie on
+// 4-byte boundaries. The rows stay as the file stores them, bottom row first, and are drawn
+// upside down, so that a picture in the program's read-only data costs memory only once it is
+// drawn.
 class TBitmap final : public TGraphic {
 public:
     // Reads a complete BMP file. Raises EInvalidGraphic "ビットマップイメージが不正です" for a
     // missing "BM" signature, a plane count other than 1 and any other damage: data that ends
     // early, offsets past the end, sizes that are not positive, other depths or compression.
-    explicit TBitmap(std::span<const std::uint8_t> file);
+    // The file is kept, not copied, while its rows are drawn from it.
+    explicit TBitmap(SharedBytes file);
 
-    int Width() const override { return image_.width(); }
-    int Height() const override { return image_.height(); }
+    int Width() const override { return rows_.width(); }
+    int Height() const override { return rows_.height(); }
     void Draw(QPainter& canvas, QPoint topLeft) override;
 
     // An 8-bit picture's 256-entry colour table; for a 24-bit picture a halftone palette when
     // the display has fewer than 24 bits per pixel at load, else none.
     std::vector<QRgb> Palette() const override { return palette_; }
 
-    // Format_BGR888 for 24 bits per pixel, Format_Indexed8 with the colour table for 8 bits.
-    const QImage& Image() const { return image_; }
+    // The picture the right way up: Format_BGR888 for 24 bits per pixel, Format_Indexed8 with
+    // the colour table for 8 bits.
+    QImage Image() const { return rows_.mirrored(); }
+
+    // The rows as the file stores them, bottom row first: in the file where they lie on
+    // 4-byte boundaries, else a copy.
+    const QImage& StoredRows() const { return rows_; }
 
 private:
-    QImage image_;
+    SharedBytes file_;
+    QImage rows_;
     std::vector<QRgb> palette_;
 };
 

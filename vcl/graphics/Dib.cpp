@@ -1,5 +1,6 @@
 #include "vcl/graphics/Dib.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace vcl {
@@ -66,6 +67,29 @@ QList<QRgb> ReadDibColourTable(DibReader& reader, const DibHeader& header) {
         table[i] = qRgb(entry[2], entry[1], entry[0]);
     }
     return table;
+}
+
+QImage StoredDibRows(DibReader& reader, const SharedBytes& file, std::int32_t width, std::int32_t height,
+                     std::uint16_t bitCount, const QList<QRgb>& colourTable) {
+    const QImage::Format format = FormatFor(bitCount);
+    if (format == QImage::Format_Invalid || width <= 0 || height <= 0) reader.Fail();
+    const std::uint64_t rowBytes = StoredRowBytes(width, bitCount);
+    if (rowBytes * std::uint64_t(height) > reader.Remaining()) reader.Fail();
+    const std::size_t at = reader.Position();
+    const auto rows = reader.Bytes(rowBytes * std::uint64_t(height));
+
+    QImage image;
+    if (reinterpret_cast<std::uintptr_t>(file.data() + at) % 4 == 0) {
+        image = QImage(file.data() + at, width, height, qsizetype(rowBytes), format);
+    } else {
+        image = QImage(width, height, format);
+        if (!image.isNull())
+            for (int y = 0; y < height; ++y)
+                std::memcpy(image.scanLine(y), rows.data() + std::size_t(y) * rowBytes, std::size_t(width) * bitCount / 8);
+    }
+    if (image.isNull()) reader.Fail();
+    if (format == QImage::Format_Indexed8) image.setColorTable(colourTable);
+    return image;
 }
 
 QImage ReadDibRows(DibReader& reader, std::int32_t width, std::int32_t height,

@@ -73,8 +73,8 @@ std::vector<QRgb> ColourMapPalette(const jpeg_decompress_struct& info) {
 
 } // namespace
 
-TJPEGImage::TJPEGImage(std::span<const std::uint8_t> file) : data_(file.begin(), file.end()) {
-    JpegDecompressor decompressor(data_);
+TJPEGImage::TJPEGImage(SharedBytes file) : data_(std::move(file)) {
+    JpegDecompressor decompressor(data_.Span());
     decompressor.Run([this](jpeg_decompress_struct& info) {
         jpeg_read_header(&info, TRUE);
         multipleScans_ = jpeg_has_multiple_scans(&info);
@@ -93,7 +93,7 @@ void TJPEGImage::Draw(QPainter& canvas, QPoint topLeft) {
 void TJPEGImage::Decode() {
     ++decodeCount_;
     const bool toPalette = DisplayDepth() <= kPaletteDepth;
-    JpegDecompressor decompressor(data_);
+    JpegDecompressor decompressor(data_.Span());
     decompressor.Run([toPalette](jpeg_decompress_struct& info) {
         jpeg_read_header(&info, TRUE);
         info.scale_num = 1;
@@ -137,7 +137,7 @@ void TJPEGImage::Decode() {
 }
 
 void RegisterJPEGImage(TPictureClasses& classes) {
-    classes.Register("TJPEGImage", {"jpeg", "jpg"}, [](std::span<const std::uint8_t> file) {
+    classes.Register("TJPEGImage", {"jpeg", "jpg"}, [](const SharedBytes& file) {
         return std::make_unique<TJPEGImage>(file);
     });
 }

@@ -5,18 +5,20 @@
 #include <span>
 #include <vector>
 
+#include "vcl/SharedBytes.h"
 #include "vcl/graphics/Graphic.h"
 #include "vcl/graphics/PictureClasses.h"
 
 namespace vcl {
 
-// A JPEG picture. It keeps its bytes as read and learns only the header at load; the pixels
-// are decoded once, at the first Draw, and every later Draw copies that bitmap.
+// A JPEG picture. It keeps pointing at its compressed bytes where they lie and learns only the
+// header at load; the pixels are decoded once, at the first Draw, and every later Draw copies
+// that bitmap.
 class TJPEGImage final : public TGraphic {
 public:
-    // Keeps a copy of the JPEG file and reads its header; EJPEG "JPEG エラー #n" when the
-    // header is damaged or there are no bytes at all.
-    explicit TJPEGImage(std::span<const std::uint8_t> file);
+    // Keeps the JPEG file, not a copy of it, and reads its header; EJPEG "JPEG エラー #n" when
+    // the header is damaged or there are no bytes at all.
+    explicit TJPEGImage(SharedBytes file);
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
@@ -27,6 +29,9 @@ public:
 
     // Once decoded on a display of 8 bits per pixel or fewer, the colours the library chose.
     std::vector<QRgb> Palette() const override { return palette_; }
+
+    // The compressed bytes, where they lie.
+    const SharedBytes& Data() const { return data_; }
 
     bool Grayscale() const { return grayscale_; }
     bool MultipleScans() const { return multipleScans_; }
@@ -42,7 +47,7 @@ public:
 private:
     void Decode();
 
-    std::vector<std::uint8_t> data_;
+    SharedBytes data_;
     int width_ = 0;
     int height_ = 0;
     bool grayscale_ = false;

@@ -12,8 +12,8 @@ constexpr const char* kDamagedRecord = "ピクチャデータが不正です";
 
 } // namespace
 
-void TPicture::LoadData(std::span<const std::uint8_t> record, const TPictureClasses& classes) {
-    ByteReader<EReadError> reader(record, kDamagedRecord);
+void TPicture::LoadData(const SharedBytes& record, const TPictureClasses& classes) {
+    ByteReader<EReadError> reader(record.Span(), kDamagedRecord);
     const auto name = reader.Bytes(reader.U8());
     const GraphicReader* read =
         classes.Find(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
@@ -22,7 +22,9 @@ void TPicture::LoadData(std::span<const std::uint8_t> record, const TPictureClas
         return;
     }
     const std::uint32_t imageLength = reader.U32();
-    graphic_ = (*read)(reader.Bytes(imageLength));
+    const std::size_t imageAt = reader.Position();
+    reader.Skip(imageLength);
+    graphic_ = (*read)(record.Part(imageAt, imageLength));
 }
 
 void TPicture::Draw(QPainter& canvas, QPoint topLeft) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "vcl/SharedBytes.h"
 #include "vcl/graphics/Graphic.h"
 #include "vcl/graphics/PictureClasses.h"
 
@@ -13,11 +14,12 @@ namespace vcl {
 class TPicture {
 public:
     // Reads a picture data record: a 1-byte class-name length n, the n-character class name,
-    // a 4-byte little-endian image length L and the L bytes of the image file.
+    // a 4-byte little-endian image length L and the L bytes of the image file, which are
+    // handed to the picture class where they lie.
     // A class that classes does not know leaves the picture empty and raises nothing.
     // Lengths that run past the record raise EReadError; damaged image data raises the
     // class's own error. The picture is unchanged when anything is raised.
-    void LoadData(std::span<const std::uint8_t> record,
+    void LoadData(const SharedBytes& record,
                   const TPictureClasses& classes = DefaultPictureClasses());
 
     // Null when the picture is empty.

@@ -16,11 +16,11 @@ bool SameTextAscii(std::string_view a, std::string_view b) {
 } // namespace
 
 TPictureClasses::TPictureClasses() {
-    Register("TBitmap", {"bmp"}, [](std::span<const std::uint8_t> file) {
+    Register("TBitmap", {"bmp"}, [](const SharedBytes& file) {
         return std::make_unique<TBitmap>(file);
     });
-    Register("TIcon", {"ico"}, [](std::span<const std::uint8_t> file) {
-        return std::make_unique<TIcon>(file);
+    Register("TIcon", {"ico"}, [](const SharedBytes& file) {
+        return std::make_unique<TIcon>(file.Span());
     });
 }
 

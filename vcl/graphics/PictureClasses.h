@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "vcl/SharedBytes.h"
 #include "vcl/graphics/Graphic.h"
 
 namespace vcl {
 
-// Makes a picture of one class from the bytes of its image file.
-using GraphicReader = std::function<std::unique_ptr<TGraphic>(std::span<const std::uint8_t> file)>;
+// Makes a picture of one class from the bytes of its image file, which it may keep.
+using GraphicReader = std::function<std::unique_ptr<TGraphic>(const SharedBytes& file)>;
 
 // The picture classes known by name, as picture data records name them.
 class TPictureClasses {
