@@ -45,6 +45,7 @@ if [[ ! -s $base ]]; then
   root="$e2e_dir/debootstrap"
   debootstrap --variant=minbase "$distribution" "$root" "${mirror% *}" >"$e2e_dir/debootstrap.log" 2>&1 ||
     fail "debootstrap failed: $(tail -n 20 "$e2e_dir/debootstrap.log")"
+  chroot "$root" apt-get clean
   tar -C "$root" -czf "$base.new" . && mv "$base.new" "$base"
   rm -rf --one-file-system "$root"
   echo "ok: fetched a minimal $distribution and kept it as $base ($((SECONDS - started)) s)"
@@ -79,7 +80,7 @@ unmount_chroot() {
   done
   mounted=()
 }
-trap 'status=$?; unmount_chroot; (exit $status); e2e_cleanup' EXIT
+trap 'status=$?; unmount_chroot; set +e; (exit $status); e2e_cleanup' EXIT
 
 started=$SECONDS
 mkdir "$chroot_dir"
@@ -96,7 +97,8 @@ installed=$(in_chroot dpkg-query -W -f='${binary:Package}\n' | wc -l)
 echo "ok: apt-get installed the package and its $installed-package system ($((SECONDS - started)) s)"
 in_chroot dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | grep -q '^ii  lunapa2002$' ||
   fail "lunapa2002 is not installed in the chroot"
-recommended=$(in_chroot dpkg-query -W -f='${binary:Package}\n' qt6-qpa-plugins qt6-gtk-platformtheme 2>/dev/null || true)
+recommended=$(in_chroot dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' qt6-qpa-plugins qt6-gtk-platformtheme 2>/dev/null |
+  sed -n 's/^ii  //p' || true)
 [[ -z $recommended ]] || fail "packages only recommended came along: $recommended"
 
 start_desktop
@@ -104,10 +106,13 @@ start_desktop
 # as a program on that system would.
 mkdir -p "$chroot_dir/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$chroot_dir/tmp/.X11-unix" && mounted+=("$chroot_dir/tmp/.X11-unix")
+# The session a user of that system would give it: a home, a runtime
+# folder, the display, and the PATH that holds /usr/games.
+install -d -m 700 "$chroot_dir/run/user/0"
 cat >"$e2e_dir/in-chroot" <<SCRIPT
 #!/bin/sh
 exec chroot "$chroot_dir" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \\
-  HOME=/root LANG=C.UTF-8 DISPLAY=$DISPLAY lunapa2002 "\$@"
+  HOME=/root LANG=C.UTF-8 XDG_RUNTIME_DIR=/run/user/0 DISPLAY=$DISPLAY lunapa2002 "\$@"
 SCRIPT
 chmod +x "$e2e_dir/in-chroot"
 LUNAPA2002="$e2e_dir/in-chroot"
@@ -116,6 +121,15 @@ await_main_window
 expect_client_size
 press_key space
 poll "the band to turn yellow" band_is "$YELLOW"
+# The fortune's message is drawn, in the Japanese font that came with the package.
+text=$(dark_pixels 16 229 270 65)
+((text > 50)) || fail "the text area shows $text dark pixels, no message"
+echo "ok: the text area shows $text dark pixels of text"
+fonts=$(grep -o '/usr/share/fonts/.*' "/proc/$program_pid/maps" | sort -u)
+grep -q 'ipafont-gothic/ipagp' <<<"$fonts" || fail "the program has not loaded IPAPGothic; its fonts: $fonts"
+echo "ok: the program draws in $(grep -o '[^/]*ipagp[^/]*$' <<<"$fonts" | head -n1)"
 press_key space
 wait_exit
-[[ ! -s $e2e_dir/program.err ]] || echo "the program wrote: $(head -n 20 "$e2e_dir/program.err")"
+# A plugin, font or library missing at run time is something Qt complains of.
+[[ ! -s $e2e_dir/program.err ]] || fail "the program wrote: $(head -n 20 "$e2e_dir/program.err")"
+echo "ok: the program wrote nothing to its error output"
