@@ -88,7 +88,8 @@ tar -C "$chroot_dir" -xzf "$base"
 sources_list >"$chroot_dir/etc/apt/sources.list"
 cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
 cp "$package" "$chroot_dir/tmp/"
-mount -t proc proc "$chroot_dir/proc" && mounted+=("$chroot_dir/proc")
+mount -t proc proc "$chroot_dir/proc"
+mounted+=("$chroot_dir/proc")
 in_chroot() { chroot "$chroot_dir" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 "$@"; }
 { in_chroot apt-get update -q && in_chroot apt-get install -y -q --no-install-recommends "/tmp/$(basename "$package")"; } \
@@ -105,14 +106,17 @@ start_desktop
 # The display's socket, bound in: the program reaches the X server through it
 # as a program on that system would.
 mkdir -p "$chroot_dir/tmp/.X11-unix"
-mount --bind /tmp/.X11-unix "$chroot_dir/tmp/.X11-unix" && mounted+=("$chroot_dir/tmp/.X11-unix")
-# The session a user of that system would give it: a home, a runtime
-# folder, the display, and the PATH that holds /usr/games.
+mount --bind /tmp/.X11-unix "$chroot_dir/tmp/.X11-unix"
+mounted+=("$chroot_dir/tmp/.X11-unix")
+# Started as its menu entry starts it, with what a session of that system
+# would give it: a home, a runtime folder and the display.
+command=$(sed -n 's/^Exec=//p' "$chroot_dir/usr/share/applications/lunapa2002.desktop")
+expect_equal "the installed menu entry's command" "$command" /usr/games/lunapa2002
 install -d -m 700 "$chroot_dir/run/user/0"
 cat >"$e2e_dir/in-chroot" <<SCRIPT
 #!/bin/sh
 exec chroot "$chroot_dir" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \\
-  HOME=/root LANG=C.UTF-8 XDG_RUNTIME_DIR=/run/user/0 DISPLAY=$DISPLAY lunapa2002 "\$@"
+  HOME=/root LANG=C.UTF-8 XDG_RUNTIME_DIR=/run/user/0 DISPLAY=$DISPLAY $command "\$@"
 SCRIPT
 chmod +x "$e2e_dir/in-chroot"
 LUNAPA2002="$e2e_dir/in-chroot"

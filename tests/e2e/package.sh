@@ -45,8 +45,11 @@ apt-get install --simulate "$package" >"$e2e_dir/apt.log" 2>&1 ||
   fail "apt cannot install the package: $(tail -n 20 "$e2e_dir/apt.log")"
 echo "ok: apt would install it"
 
-# The program it carries runs: unpacked, it shows its window and ends with 0.
+# Unpacked: its changelog and menu entry agree with the package, and the
+# program it carries runs: it shows its window and ends with 0.
 dpkg-deb --extract "$package" "$e2e_dir/root"
+zcat "$e2e_dir/root/usr/share/doc/lunapa2002/changelog.gz" >"$e2e_dir/changelog"
+expect_equal "the changelog's newest version" "$(dpkg-parsechangelog -l "$e2e_dir/changelog" -S Version)" "$version"
 expect_equal "the desktop entry's Exec" \
   "$(sed -n 's/^Exec=//p' "$e2e_dir/root/usr/share/applications/lunapa2002.desktop")" /usr/games/lunapa2002
 LUNAPA2002="$e2e_dir/root/usr/games/lunapa2002"
