@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the program's icon as a 32 x 32 RGBA PNG for the desktop's icon theme.
+"""Writes the program's icon as an RGBA PNG for the desktop's icon theme.
 
 The icon file holds one 8-bit image with a 256-entry colour table and an AND
-mask; the pixels set in the mask become fully transparent.  Standard library
-only, so any python3 reproduces assets/icon.png byte for byte:
+mask; the pixels set in the mask become fully transparent.  The 32 x 32
+drawing is pixel art, so the larger sizes software centres list (64 x 64,
+128 x 128) repeat each pixel as a square rather than blur it.  Standard
+library only, so any python3 reproduces the theme icons byte for byte:
 
     python3 scripts/make_icon_png.py assets/icon.ico assets/icon.png
+    python3 scripts/make_icon_png.py assets/icon.ico assets/icon-64.png 64
+    python3 scripts/make_icon_png.py assets/icon.ico assets/icon-128.png 128
 """
 
 import struct
@@ -54,13 +58,22 @@ def png(width, height, rows):
             + chunk(b"IEND", b""))
 
 
+def enlarged(rows, factor):
+    """Each pixel as a FACTOR x FACTOR square."""
+    return [[pixel for pixel in row for _ in range(factor)] for row in rows for _ in range(factor)]
+
+
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: make_icon_png.py ICON.ico OUT.png")
+    if len(sys.argv) not in (3, 4):
+        sys.exit("usage: make_icon_png.py ICON.ico OUT.png [SIZE]")
     with open(sys.argv[1], "rb") as source:
         width, height, rows = icon_rgba(source.read())
+    size = int(sys.argv[3]) if len(sys.argv) == 4 else width
+    if size % width or width != height:
+        sys.exit(f"SIZE must be a whole multiple of the {width} x {height} icon")
+    factor = size // width
     with open(sys.argv[2], "wb") as out:
-        out.write(png(width, height, rows))
+        out.write(png(size, size, enlarged(rows, factor)))
 
 
 if __name__ == "__main__":

@@ -49,5 +49,5 @@ stage asan-build env "${sanitizer_options[@]}" bash -c 'cmake -S . -B build-asan
 # The packaging tests check files, not memory; the sanitized program starts
 # slower, so the end-to-end steps wait longer for it.
 stage asan-test env "${sanitizer_options[@]}" E2E_TIMEOUT=30 \
-  ctest --test-dir build-asan --output-on-failure --timeout 900 -E '^(deb_package|desktop_files)$' "$@"
+  ctest --test-dir build-asan --output-on-failure --timeout 900 -E '^(deb_package|deb_install|desktop_files)$' "$@"
 stage fuzz scripts/fuzz.sh --short

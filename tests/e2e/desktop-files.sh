@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed desktop files: the desktop entry and the AppStream metainfo
 # pass their validators and agree with each other and with the install; the
-# theme icon is the program's icon, corners transparent.
+# theme icons are the program's icon, at 32 x 32 as it is and at 64 x 64 and
+# 128 x 128 with each of its pixels a square, corners transparent.
 # Usage: desktop-files.sh PREFIX VERSION ICON.ico
 set -euo pipefail
 prefix=$1 version=$2 icon_file=$3
@@ -10,7 +11,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 desktop_entry="$prefix/share/applications/lunapa2002.desktop"
 metainfo="$prefix/share/metainfo/io.github.lunapa2002.lunapa2002.metainfo.xml"
-theme_icon="$prefix/share/icons/hicolor/32x32/apps/lunapa2002.png"
 
 desktop-file-validate "$desktop_entry"
 echo "ok: desktop-file-validate accepts $desktop_entry"
@@ -19,21 +19,29 @@ appstreamcli validate --no-net --pedantic "$metainfo"
 key() { sed -n "s/^$1=//p" "$desktop_entry"; }
 expect_equal "Name" "$(key Name)" "ルナパ２００２"
 expect_equal "Icon" "$(key Icon)" "lunapa2002"
-expect_equal "Exec" "$(key Exec)" "lunapa2002"
-[[ -x "$prefix/bin/$(key Exec)" ]] || fail "Exec names $(key Exec), which is not installed in $prefix/bin"
+expect_equal "Exec" "$(key Exec)" "$prefix/games/lunapa2002"
+[[ -x "$(key Exec)" ]] || fail "Exec names $(key Exec), which is not an installed program"
 
 tag() { sed -n "s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "$metainfo" | head -n1; }
 expect_equal "metainfo id, by its file name" "$(tag id).metainfo.xml" "$(basename "$metainfo")"
 expect_equal "metainfo's launchable" "$(tag launchable)" "$(basename "$desktop_entry")"
-expect_equal "metainfo's binary" "$(tag binary)" "$(key Exec)"
+expect_equal "metainfo's binary" "$(tag binary)" "$(basename "$(key Exec)")"
 expect_equal "metainfo's name" "$(tag name)" "$(key Name)"
 newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n1)
 expect_equal "metainfo's newest release" "$newest" "$version"
 
-expect_equal "theme icon's size and type" "$(identify -format '%wx%h %m' "$theme_icon")" "32x32 PNG"
-differing=$({ compare -metric AE "$theme_icon" "$icon_file" null: 2>&1 || true; } | awk '{printf "%d", $1}')
-expect_equal "pixels of the theme icon unlike the program's icon" "$differing" 0
-for corner in 0,0 31,0 0,31 31,31; do
-  expect_equal "theme icon's alpha at $corner" \
-    "$(convert "$theme_icon" -format "%[fx:int(255*p{$corner}.a)]" info:)" 0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for size in 32 64 128; do
+  convert "$icon_file" -filter point -resize "${size}x$size" "$scratch/icon-$size.png"
+  theme_icon="$prefix/share/icons/hicolor/${size}x$size/apps/lunapa2002.png"
+  expect_equal "$size theme icon's size and type" "$(identify -format '%wx%h %m' "$theme_icon")" "${size}x$size PNG"
+  differing=$({ compare -metric AE "$theme_icon" "$scratch/icon-$size.png" null: 2>&1 || true; } |
+    awk '{printf "%d", $1}')
+  expect_equal "pixels of the $size theme icon unlike the program's icon at that size" "$differing" 0
+  last=$((size - 1))
+  for corner in 0,0 $last,0 0,$last $last,$last; do
+    expect_equal "$size theme icon's alpha at $corner" \
+      "$(convert "$theme_icon" -format "%[fx:int(255*p{$corner}.a)]" info:)" 0
+  done
 done
