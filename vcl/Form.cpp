@@ -147,12 +147,14 @@ void TForm::ApplyFrameStyle()
     QWindow* native = window_->windowHandle();
     if (!native || borderStyle_ != TBorderStyle::bsSingle)
         return;
-    // Where the window manager is the display server's own compositor there is no
-    // way to keep a frame from being dragged but a fixed size.
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    // A Wayland compositor offers no way to keep a frame from being dragged but
+    // a fixed size.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         window_->setFixedSize(fixedClientSize_);
         return;
     }
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
     // A thin frame that cannot be dragged: window managers grant maximise
     // only to resizable windows, so the frame stays resizable in name but
     // grows in steps larger than any screen. Maximised, the window has no
@@ -174,17 +176,21 @@ void TForm::FollowWindowState(TWindowState previous)
     // A window manager that keeps the size steps in the maximised state has
     // just maximised the window within them: asked again, without them, it
     // fills the screen.
-    if (windowState_ == TWindowState::wsMaximized && previous != TWindowState::wsMaximized
+    if (windowState_ == TWindowState::wsMaximized && !maximisingAgain_ && !ClientGrown()
         && borderStyle_ == TBorderStyle::bsSingle && WindowManagerKeepsSizeStepsWhenMaximised()) {
         maximisingAgain_ = true;
         RequestMaximiseAgain(*window_);
     }
 }
 
+bool TForm::ClientGrown() const
+{
+    return window_->width() > fixedClientSize_.width() && window_->height() > fixedClientSize_.height();
+}
+
 void TForm::FollowClientSize()
 {
-    if (maximisingAgain_ && window_->width() > fixedClientSize_.width()
-        && window_->height() > fixedClientSize_.height())
+    if (maximisingAgain_ && ClientGrown())
         maximisingAgain_ = false;
 }
 

@@ -84,6 +84,7 @@ private:
     void CentreWithFrame(const QMargins& frame);
     void FollowWindowState(TWindowState previous);
     void FollowClientSize();
+    bool ClientGrown() const;
     void ApplyIcon();
 
     FormWindow* window_;
