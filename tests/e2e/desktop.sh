@@ -19,17 +19,21 @@ poll "xmessage's window to show" control_shown
 window=$(xdotool search --onlyvisible --class Xmessage | head -n1)
 has_frame_extents() { [[ $(xprop -id "$window" -notype _NET_FRAME_EXTENTS) == *=* ]]; }
 poll "xmessage's window to be framed" has_frame_extents
+# A window manager still settling in may let the first drags pass: try until one resizes it.
 drag_offset=""
-for offset in -1 2; do
-  client_geometry
-  before="${client_width}x$client_height"
-  drag_frame_corner "$offset"
-  client_geometry
-  if [[ "${client_width}x$client_height" != "$before" ]]; then
-    drag_offset=$offset
-    echo "ok: a drag $offset px from the frame's corner resizes xmessage from $before to ${client_width}x$client_height"
-    break
-  fi
+deadline=$((${EPOCHREALTIME/./} + E2E_TIMEOUT * 1000000))
+while [[ -z $drag_offset ]] && ((${EPOCHREALTIME/./} < deadline)); do
+  for offset in -1 2; do
+    client_geometry
+    before="${client_width}x$client_height"
+    drag_frame_corner "$offset"
+    client_geometry
+    if [[ "${client_width}x$client_height" != "$before" ]]; then
+      drag_offset=$offset
+      echo "ok: a drag $offset px from the frame's corner resizes xmessage from $before to ${client_width}x$client_height"
+      break
+    fi
+  done
 done
 [[ -n $drag_offset ]] || fail "no drag of the frame's corner resized xmessage's window"
 kill "$control_pid"
