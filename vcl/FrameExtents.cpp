@@ -9,6 +9,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -81,6 +82,20 @@ xcb_window_t WindowManagerCheckWindow(xcb_connection_t* connection)
     return named;
 }
 
+// Whether the running window manager lists the hint among those it supports
+// (_NET_SUPPORTED on the root window).
+bool WindowManagerSupports(xcb_connection_t* connection, xcb_atom_t hint)
+{
+    constexpr std::uint32_t kMostHints = 1024;
+    const auto reply = ReadProperty(connection, RootWindow(connection), InternAtom(connection, "_NET_SUPPORTED"),
+                                    XCB_ATOM_ATOM, kMostHints);
+    if (!reply)
+        return false;
+    const auto* hints = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const auto count = std::size_t(xcb_get_property_value_length(reply.get())) / sizeof(xcb_atom_t);
+    return std::find(hints, hints + count, hint) != hints + count;
+}
+
 QByteArray WindowManagerName(xcb_connection_t* connection)
 {
     const xcb_window_t checkWindow = WindowManagerCheckWindow(connection);
@@ -131,8 +146,8 @@ std::optional<QMargins> RequestFrameExtents(QWidget& window)
         return std::nullopt;
     if (const auto known = ReadFrameExtents(connection, windowId, extents))
         return known;
-    // Nobody would answer.
-    if (WindowManagerCheckWindow(connection) == XCB_WINDOW_NONE)
+    // Nobody would answer: no window manager runs, or it does not take the request (KWin).
+    if (WindowManagerCheckWindow(connection) == XCB_WINDOW_NONE || !WindowManagerSupports(connection, request))
         return std::nullopt;
 
     xcb_client_message_event_t message{};

@@ -30,9 +30,9 @@ void RequestMaximiseAgain(QWidget& window);
 
 // The size of the frame the window manager will put round a top-level window
 // that is created but not yet shown. Asked of the window manager on X11
-// (_NET_REQUEST_FRAME_EXTENTS); none when no window manager runs or it does
-// not answer in time, without waiting where none runs. Elsewhere the frame
-// the platform reports.
+// (_NET_REQUEST_FRAME_EXTENTS); none when no window manager runs, when it
+// does not take the request (both known at once, without waiting) or does not
+// answer in time. Elsewhere the frame the platform reports.
 std::optional<QMargins> RequestFrameExtents(QWidget& window);
 
 // Calls back once, the first time the window manager sets the frame extents
