@@ -121,12 +121,6 @@ bool X11DisplayReachable()
     return reachable;
 }
 
-bool WindowManagerRunning()
-{
-    xcb_connection_t* connection = X11Connection();
-    return !connection || WindowManagerCheckWindow(connection) != XCB_WINDOW_NONE;
-}
-
 bool WindowManagerKeepsSizeStepsWhenMaximised()
 {
     xcb_connection_t* connection = X11Connection();

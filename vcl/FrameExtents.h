@@ -14,11 +14,6 @@ namespace vcl {
 // application object.
 bool X11DisplayReachable();
 
-// Whether a window manager runs: on X11 the root window names its check
-// window (_NET_SUPPORTING_WM_CHECK), which names itself; elsewhere the
-// platform places and frames the windows itself.
-bool WindowManagerRunning();
-
 // Whether the window manager keeps a window's size steps when it maximises
 // it, so that a window that grows in steps larger than the screen stays at
 // its size. KWin does, unless a window rule says otherwise.
