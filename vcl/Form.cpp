@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace vcl {
@@ -43,7 +44,11 @@ protected:
         RunEvent([this] { form_.Close(); });
     }
 
-    void resizeEvent(QResizeEvent*) override { form_.scrollArea_->setGeometry(rect()); }
+    void resizeEvent(QResizeEvent*) override
+    {
+        form_.scrollArea_->setGeometry(rect());
+        form_.FollowClientSize();
+    }
 
     void changeEvent(QEvent* event) override
     {
@@ -51,9 +56,11 @@ protected:
             RunEvent([this] { form_.SelectFirst(); });
         if (event->type() == QEvent::WindowStateChange) {
             const Qt::WindowStates state = windowState();
+            const TWindowState previous = form_.windowState_;
             form_.windowState_ = state & Qt::WindowMinimized   ? TWindowState::wsMinimized
                                : state & Qt::WindowMaximized ? TWindowState::wsMaximized
                                                               : TWindowState::wsNormal;
+            form_.FollowWindowState(previous);
         }
         QWidget::changeEvent(event);
     }
@@ -122,6 +129,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
 
 TForm::~TForm()
 {
+    lateFrameWatch_.reset();
     DestroyComponents();
     if (Application)
         Application->MainFormDestroyed(this);
@@ -135,6 +143,7 @@ int TForm::ClientHeight() const { return window_->height(); }
 
 void TForm::SetClientSize(int width, int height)
 {
+    fixedClientSize_ = QSize(width, height);
     window_->resize(width, height);
     HandleNeeded();
 }
@@ -151,16 +160,53 @@ void TForm::HandleNeeded()
 void TForm::ApplyFrameStyle()
 {
     QWindow* native = window_->windowHandle();
-    if (!native)
+    if (!native || borderStyle_ != TBorderStyle::bsSingle)
         return;
-    if (borderStyle_ == TBorderStyle::bsSingle) {
-        // A thin frame that cannot be dragged: window managers grant maximise
-        // only to resizable windows, so the frame stays resizable in name but
-        // grows in steps larger than any screen.
-        constexpr int kBeyondAnyScreen = 1 << 15;
-        native->setBaseSize(window_->size());
-        native->setSizeIncrement(QSize(kBeyondAnyScreen, kBeyondAnyScreen));
+    // A Wayland compositor offers no way to keep a frame from being dragged but
+    // a fixed size.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        window_->setFixedSize(fixedClientSize_);
+        return;
     }
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    // A thin frame that cannot be dragged: window managers grant maximise
+    // only to resizable windows, so the frame stays resizable in name but
+    // grows in steps larger than any screen. Maximised, the window has no
+    // steps, for the window managers that keep them then (KWin).
+    constexpr int kBeyondAnyScreen = 1 << 15;
+    const bool steps = windowState_ != TWindowState::wsMaximized;
+    native->setBaseSize(steps ? fixedClientSize_ : QSize());
+    native->setSizeIncrement(steps ? QSize(kBeyondAnyScreen, kBeyondAnyScreen) : QSize());
+}
+
+void TForm::FollowWindowState(TWindowState previous)
+{
+    if (windowState_ == previous || !window_->windowHandle())
+        return;
+    // Taken out of the maximised state on the way to being maximised again.
+    if (maximisingAgain_ && windowState_ != TWindowState::wsMaximized)
+        return;
+    ApplyFrameStyle();
+    // A window manager that keeps the size steps in the maximised state has
+    // just maximised the window within them: asked again, without them, it
+    // fills the screen.
+    if (windowState_ == TWindowState::wsMaximized && !maximisingAgain_ && !ClientGrown()
+        && borderStyle_ == TBorderStyle::bsSingle && WindowManagerKeepsSizeStepsWhenMaximised()) {
+        maximisingAgain_ = true;
+        RequestMaximiseAgain(*window_);
+    }
+}
+
+bool TForm::ClientGrown() const
+{
+    return window_->width() > fixedClientSize_.width() && window_->height() > fixedClientSize_.height();
+}
+
+void TForm::FollowClientSize()
+{
+    if (maximisingAgain_ && ClientGrown())
+        maximisingAgain_ = false;
 }
 
 void TForm::ApplyIcon()
@@ -186,7 +232,25 @@ void TForm::PlaceOnDesktop()
     if (position_ != TPosition::poDesktopCenter)
         return;
     position_ = TPosition::poDesigned;
-    const QMargins frame = RequestFrameExtents(*window_);
+    const std::optional<QMargins> frame = RequestFrameExtents(*window_);
+    CentreWithFrame(frame.value_or(QMargins()));
+    // Qt gives a hidden window's new place to the native window only when it
+    // shows it, and that resets the native window's state: a window shown
+    // minimised would come up normal. So the native window takes it now.
+    if (QWindow* native = window_->windowHandle())
+        native->setGeometry(window_->geometry());
+    // Placed without its frame: a window manager that starts later, or answers
+    // late, frames the window where it stands, half a frame off the centre.
+    // Its first word of the frame puts it back in the centre.
+    if (!frame)
+        lateFrameWatch_ = std::make_unique<FrameExtentsWatch>(*window_, [this](QMargins reported) {
+            if (windowState_ == TWindowState::wsNormal)
+                CentreWithFrame(reported);
+        });
+}
+
+void TForm::CentreWithFrame(const QMargins& frame)
+{
     const QSize outer = window_->size().grownBy(frame);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize desktop = screen ? screen->virtualSize() : outer;
@@ -194,16 +258,13 @@ void TForm::PlaceOnDesktop()
     // Placed by its client area: where Qt already knows the frame, move()
     // would take the point for the frame's corner.
     window_->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window_->size()));
-    // Qt gives a hidden window's new place to the native window only when it
-    // shows it, and that resets the native window's state: a window shown
-    // minimised would come up normal. So the native window takes it now.
-    if (QWindow* native = window_->windowHandle())
-        native->setGeometry(window_->geometry());
 }
 
 void TForm::Show()
 {
     HandleNeeded();
+    // The state it is shown in decides the size steps.
+    ApplyFrameStyle();
     PlaceOnDesktop();
     SetVisible(true);
 }

@@ -7,12 +7,14 @@
 #include <string>
 
 class QKeyEvent;
+class QMargins;
 class QScrollArea;
 
 namespace vcl {
 
 class TIcon;
 class ControlSurface;
+class FrameExtentsWatch;
 class FormWindow;
 
 enum class TBorderStyle { bsSingle, bsSizeable };
@@ -79,6 +81,10 @@ private:
     void ScaleToScreen();
     void ApplyFrameStyle();
     void PlaceOnDesktop();
+    void CentreWithFrame(const QMargins& frame);
+    void FollowWindowState(TWindowState previous);
+    void FollowClientSize();
+    bool ClientGrown() const;
     void ApplyIcon();
 
     FormWindow* window_;
@@ -93,6 +99,11 @@ private:
     int designPixelsPerInch_ = 96;
     int designTextHeight_ = 0;
     QSize designClientSize_;
+    // The client size the window keeps while it is not maximised.
+    QSize fixedClientSize_;
+    std::unique_ptr<FrameExtentsWatch> lateFrameWatch_;
+    // Between asking the window manager to maximise again and the window grown.
+    bool maximisingAgain_ = false;
     friend class FormWindow;
 };
 

@@ -1,16 +1,18 @@
 #include "vcl/FrameExtents.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
-#include <memory>
 #include <thread>
 
 namespace vcl {
@@ -18,6 +20,14 @@ namespace {
 
 template <class T>
 using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_connection_t* X11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
 
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
 {
@@ -27,12 +37,17 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+XcbReply<xcb_get_property_reply_t> ReadProperty(xcb_connection_t* connection, xcb_window_t window,
+                                                xcb_atom_t property, xcb_atom_t type, std::uint32_t length)
+{
+    return {xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, length),
+                                   nullptr),
+            std::free};
+}
+
 std::optional<QMargins> ReadFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
 {
-    XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 4), nullptr),
-        std::free);
+    const auto reply = ReadProperty(connection, window, property, XCB_ATOM_CARDINAL, 4);
     if (!reply || xcb_get_property_value_length(reply.get()) != 4 * sizeof(std::uint32_t))
         return std::nullopt;
     const auto* extents = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
@@ -40,32 +55,101 @@ std::optional<QMargins> ReadFrameExtents(xcb_connection_t* connection, xcb_windo
     return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
 }
 
+// The window that the property on the given window names, or none.
+xcb_window_t NamedWindow(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    const auto reply = ReadProperty(connection, window, property, XCB_ATOM_WINDOW, 1);
+    if (!reply || xcb_get_property_value_length(reply.get()) != sizeof(xcb_window_t))
+        return XCB_WINDOW_NONE;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+xcb_window_t RootWindow(xcb_connection_t* connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// The running window manager's check window. A window manager that ended
+// leaves the root's property naming a window that no longer names itself.
+xcb_window_t WindowManagerCheckWindow(xcb_connection_t* connection)
+{
+    const xcb_atom_t check = InternAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+    if (check == XCB_ATOM_NONE)
+        return XCB_WINDOW_NONE;
+    const xcb_window_t named = NamedWindow(connection, RootWindow(connection), check);
+    if (named == XCB_WINDOW_NONE || NamedWindow(connection, named, check) != named)
+        return XCB_WINDOW_NONE;
+    return named;
+}
+
+// Whether the running window manager lists the hint among those it supports
+// (_NET_SUPPORTED on the root window).
+bool WindowManagerSupports(xcb_connection_t* connection, xcb_atom_t hint)
+{
+    constexpr std::uint32_t kMostHints = 1024;
+    const auto reply = ReadProperty(connection, RootWindow(connection), InternAtom(connection, "_NET_SUPPORTED"),
+                                    XCB_ATOM_ATOM, kMostHints);
+    if (!reply)
+        return false;
+    const auto* hints = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const auto count = std::size_t(xcb_get_property_value_length(reply.get())) / sizeof(xcb_atom_t);
+    return std::find(hints, hints + count, hint) != hints + count;
+}
+
+QByteArray WindowManagerName(xcb_connection_t* connection)
+{
+    const xcb_window_t checkWindow = WindowManagerCheckWindow(connection);
+    if (checkWindow == XCB_WINDOW_NONE)
+        return {};
+    const auto reply = ReadProperty(connection, checkWindow, InternAtom(connection, "_NET_WM_NAME"),
+                                    InternAtom(connection, "UTF8_STRING"), 64);
+    if (!reply)
+        return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
 } // namespace
 
-QMargins RequestFrameExtents(QWidget& window)
+bool X11DisplayReachable()
 {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reachable = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return reachable;
+}
+
+bool WindowManagerKeepsSizeStepsWhenMaximised()
+{
+    xcb_connection_t* connection = X11Connection();
+    return connection && WindowManagerName(connection) == "KWin";
+}
+
+std::optional<QMargins> RequestFrameExtents(QWidget& window)
+{
+    xcb_connection_t* connection = X11Connection();
     // Elsewhere the platform knows its frame before the window is shown.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)
-        return {};
+        return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
     const auto windowId = xcb_window_t(window.winId());
     const xcb_atom_t request = InternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = InternAtom(connection, "_NET_FRAME_EXTENTS");
     if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE)
-        return {};
+        return std::nullopt;
     if (const auto known = ReadFrameExtents(connection, windowId, extents))
-        return *known;
+        return known;
+    // Nobody would answer: no window manager runs, or it does not take the request (KWin).
+    if (WindowManagerCheckWindow(connection) == XCB_WINDOW_NONE || !WindowManagerSupports(connection, request))
+        return std::nullopt;
 
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = windowId;
     message.type = request;
-    xcb_send_event(connection, 0, screen->root,
+    xcb_send_event(connection, 0, RootWindow(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
@@ -76,10 +160,84 @@ QMargins RequestFrameExtents(QWidget& window)
     const auto deadline = std::chrono::steady_clock::now() + 500ms;
     while (std::chrono::steady_clock::now() < deadline) {
         if (const auto answered = ReadFrameExtents(connection, windowId, extents))
-            return *answered;
+            return answered;
         std::this_thread::sleep_for(1ms);
     }
-    return {};
+    return std::nullopt;
+}
+
+void RequestMaximiseAgain(QWidget& window)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return;
+    enum StateAction : std::uint32_t { kRemove = 0, kAdd = 1 };
+    constexpr std::uint32_t kFromApplication = 1;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window.winId());
+    message.type = InternAtom(connection, "_NET_WM_STATE");
+    message.data.data32[1] = InternAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+    message.data.data32[2] = InternAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    message.data.data32[3] = kFromApplication;
+    for (const StateAction action : {kRemove, kAdd}) {
+        message.data.data32[0] = action;
+        xcb_send_event(connection, 0, RootWindow(connection),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&message));
+    }
+    xcb_flush(connection);
+}
+
+class FrameExtentsWatch::Filter : public QAbstractNativeEventFilter {
+public:
+    Filter(xcb_connection_t* connection, xcb_window_t window, std::function<void(QMargins)> reported)
+        : connection_(connection),
+          window_(window),
+          extents_(InternAtom(connection, "_NET_FRAME_EXTENTS")),
+          reported_(std::move(reported))
+    {
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (done_ || eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        if (change->window != window_ || change->atom != extents_ || change->state != XCB_PROPERTY_NEW_VALUE)
+            return false;
+        if (const auto frame = ReadFrameExtents(connection_, window_, extents_)) {
+            done_ = true;
+            reported_(*frame);
+        }
+        return false;
+    }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_window_t window_;
+    xcb_atom_t extents_;
+    std::function<void(QMargins)> reported_;
+    bool done_ = false;
+};
+
+FrameExtentsWatch::FrameExtentsWatch(QWidget& window, std::function<void(QMargins)> reported)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return;
+    filter_ = std::make_unique<Filter>(connection, xcb_window_t(window.winId()), std::move(reported));
+    QCoreApplication::instance()->installNativeEventFilter(filter_.get());
+}
+
+FrameExtentsWatch::~FrameExtentsWatch()
+{
+    if (filter_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(filter_.get());
 }
 
 } // namespace vcl

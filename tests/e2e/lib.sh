@@ -1,5 +1,5 @@
 # Shared steps of the end-to-end tests, sourced by each of them: a private X
-# display managed by openbox, the installed program started on it, readings of
+# display managed by openbox or another window manager, the installed program started on it, readings of
 # its window properties and of screenshots, and a clean-up that ends every
 # process started here, whatever way the test ends.
 #
@@ -23,7 +23,7 @@ readonly CLIENT_WIDTH=300 CLIENT_HEIGHT=331
 readonly AQUA=0,255,255 YELLOW=255,255,0
 
 e2e_dir=$(mktemp -d "${TMPDIR:-/tmp}/lunapa2002-e2e.XXXXXX")
-xvfb_pid="" wm_pid="" runner_pid="" program_pid="" shot=""
+xvfb_pid="" wm_pid="" runner_pid="" program_pid="" control_pid="" shot=""
 # A command that start_program runs the program through, given its path: set
 # it to start the program in some way of its own.
 program_launcher=()
@@ -33,6 +33,7 @@ e2e_cleanup() {
   # The runner first, so that it does not report the program's end.
   [[ -n $runner_pid ]] && kill -KILL "$runner_pid" 2>/dev/null || true
   [[ -n $program_pid ]] && kill -KILL "$program_pid" 2>/dev/null || true
+  [[ -n $control_pid ]] && kill "$control_pid" 2>/dev/null || true
   [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
@@ -65,8 +66,15 @@ poll() {
 
 # ---------------------------------------------------------------- the desktop
 
-# start_desktop [SCREEN]: Xvfb on a free display (it picks one itself), then openbox.
+# start_desktop [SCREEN] [WINDOW_MANAGER]: an X server, then a window manager
+# (openbox unless named; see start_window_manager).
 start_desktop() {
+  start_x_server "${1:-1024x768x24}"
+  start_window_manager "${2:-openbox}"
+}
+
+# start_x_server [SCREEN]: Xvfb on a free display (it picks one itself).
+start_x_server() {
   local screen=${1:-1024x768x24} fd
   : >"$e2e_dir/display"
   exec {fd}>"$e2e_dir/display"
@@ -75,20 +83,58 @@ start_desktop() {
   exec {fd}>&-
   poll "Xvfb to open a display" test -s "$e2e_dir/display"
   export DISPLAY=":$(head -n1 "$e2e_dir/display")"
-
-  # Openbox with its system-wide configuration only: no user's theme or key bindings.
   mkdir -p "$e2e_dir/xdg-config" "$e2e_dir/runtime"
   chmod 700 "$e2e_dir/runtime"
   export XDG_RUNTIME_DIR="$e2e_dir/runtime"
-  XDG_CONFIG_HOME="$e2e_dir/xdg-config" openbox --sm-disable >"$e2e_dir/openbox.log" 2>&1 &
-  wm_pid=$!
-  poll "openbox to manage the screen" window_manager_running
   # The pointer rests in a corner, away from the window, so that no hint covers it.
   move_pointer 0 0
 }
 
+# start_window_manager NAME: openbox, xfwm4, metacity, mutter or kwin, each
+# with its system-wide settings only (no user's theme or key bindings), and
+# waits until it manages the screen. Those of GNOME, Xfce and Plasma want the
+# session bus that the test runs on (dbus-run-session).
+start_window_manager() {
+  local -a command
+  case $1 in
+  openbox) command=(openbox --sm-disable) ;;
+  xfwm4) command=(xfwm4 --compositor=off --sm-client-disable) ;;
+  metacity) command=(metacity) ;;
+  mutter) command=(mutter --x11 --sm-disable) ;;
+  # KWin composites unless told not to, and is a Qt program that must not
+  # take its platform from the test's settings.
+  kwin) command=(env KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb kwin_x11) ;;
+  *) fail "no window manager called '$1'" ;;
+  esac
+  [[ $1 == openbox ]] || [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "$1 needs a session bus"
+  XDG_CONFIG_HOME="$e2e_dir/xdg-config" "${command[@]}" >"$e2e_dir/$1.log" 2>&1 &
+  wm_pid=$!
+  # KWin and mutter take seconds to start on a loaded machine.
+  E2E_TIMEOUT=$((E2E_TIMEOUT * 3)) poll "$1 to manage the screen" window_manager_running
+}
+
+# The root window names the window manager's check window, and that window
+# names itself: a window manager that ended leaves the root's name behind.
 window_manager_running() {
-  xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+  local check
+  check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK) || return 1
+  [[ $check == *'window id # '* ]] || return 1
+  check=${check##* }
+  [[ $(xprop -id "$check" -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id # $check" ]]
+}
+
+# work_area: prints "LEFT,TOP WIDTHxHEIGHT", the desktop less panels and docks
+# (the whole desktop where the window manager names none, as KWin does).
+work_area() {
+  local area left top width height
+  area=$(xprop -root -notype _NET_WORKAREA)
+  if [[ $area == *=* ]]; then
+    IFS=', ' read -r left top width height _ <<<"${area#*= }"
+  else
+    left=0 top=0
+    read -r width height < <(desktop_size)
+  fi
+  echo "$left,$top ${width}x$height"
 }
 
 desktop_size() { # prints "WIDTH HEIGHT"
@@ -122,7 +168,7 @@ start_program() {
 # The program's windows (decimal ids) whose _NET_WM_NAME is exactly NAME.
 windows_named() {
   local window
-  for window in $(xdotool search --pid "$program_pid" 2>/dev/null); do
+  for window in $(xdotool search --pid "$program_pid" 2>/dev/null || true); do
     [[ $(window_name "$window") == "$1" ]] && echo "$window"
   done
   return 0
@@ -261,14 +307,14 @@ expect_client_size() {
 has_state() { [[ $(net_wm_state) == *"$1"* ]]; }
 lacks_state() { [[ $(net_wm_state) != *"$1"* ]]; }
 
-# wm_barrier: returns once openbox has handled every input event sent before
-# it: openbox takes events in order, so when it has set and cleared a state
-# asked for now, it is done with the earlier ones.
+# wm_barrier: returns once the window manager has handled every input event
+# sent before it: it takes events in order, so when it has set and cleared a
+# state asked for now, it is done with the earlier ones.
 wm_barrier() {
   wmctrl -i -r "$window" -b add,above
-  poll "openbox to keep the window above" has_state _NET_WM_STATE_ABOVE
+  poll "the window manager to keep the window above" has_state _NET_WM_STATE_ABOVE
   wmctrl -i -r "$window" -b remove,above
-  poll "openbox to stop keeping the window above" lacks_state _NET_WM_STATE_ABOVE
+  poll "the window manager to stop keeping the window above" lacks_state _NET_WM_STATE_ABOVE
 }
 
 press_key() {
@@ -283,6 +329,23 @@ pointer_at() { [[ $(xdotool getmouselocation) == "x:$1 y:$2 "* ]]; }
 move_pointer() {
   xdotool mousemove "$1" "$2"
   poll "the pointer to reach $1, $2" pointer_at "$1" "$2"
+}
+
+# drag_frame_corner OFFSET: presses the main window's frame on its bottom-right
+# corner pixel moved OFFSET pixels outward (window managers whose frame shows no
+# border take the drag just outside it), drags it 60 x 48 pixels down and right
+# in steps, as a hand does, and lets go.
+drag_frame_corner() {
+  frame_geometry
+  local x=$((frame_x + frame_width - 1 + $1)) y=$((frame_y + frame_height - 1 + $1)) step
+  move_pointer "$x" "$y"
+  xdotool mousedown 1
+  for step in 1 2 3 4 5 6; do
+    move_pointer $((x + step * 10)) $((y + step * 8))
+  done
+  xdotool mouseup 1
+  move_pointer 0 0
+  wm_barrier
 }
 
 click_at() { # X Y in screen coordinates
