@@ -69,7 +69,7 @@ void BitmapLoad(benchmark::State& state) {
     if (bytes.empty()) return state.SkipWithError("a BMP asset is missing");
     state.SetLabel(kBitmaps[state.range(0)]);
     for (auto _ : state) {
-        vcl::TBitmap bitmap(bytes);
+        vcl::TBitmap bitmap(vcl::SharedBytes::InPlace(bytes));
         benchmark::DoNotOptimize(bitmap.Image().constBits());
     }
 }
@@ -79,7 +79,7 @@ void BitmapDraw(benchmark::State& state) {
     const auto bytes = ReadAsset(kBitmaps[state.range(0)]);
     if (bytes.empty()) return state.SkipWithError("a BMP asset is missing");
     state.SetLabel(kBitmaps[state.range(0)]);
-    vcl::TBitmap bitmap(bytes);
+    vcl::TBitmap bitmap(vcl::SharedBytes::InPlace(bytes));
     QImage canvas = Control();
     QPainter painter(&canvas);
     for (auto _ : state) bitmap.Draw(painter, {0, 0});

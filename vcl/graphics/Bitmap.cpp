@@ -38,7 +38,8 @@ TBitmap::TBitmap(SharedBytes file) : file_(std::move(file)) {
     const QList<QRgb> colourTable = ReadDibColourTable(reader, header);
     if (pixelsAt < reader.Position()) reader.Fail();
     reader.Seek(pixelsAt);
-    rows_ = StoredDibRows(reader, file_, header.width, header.height, header.bitCount, colourTable);
+    // The reader reads file_, which the bitmap keeps as long as its rows.
+    rows_ = StoredDibRows(reader, header.width, header.height, header.bitCount, colourTable);
 
     if (header.bitCount == 8)
         palette_.assign(colourTable.begin(), colourTable.end());

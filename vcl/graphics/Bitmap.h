@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <cstdint>
-#include <span>
 
 #include "vcl/SharedBytes.h"
 #include "vcl/graphics/Graphic.h"
@@ -12,8 +10,7 @@ namespace vcl {
 // A BMP picture, 24 bits per pixel or 8 bits with a colour table, a ready bitmap from the time
 // it is read: its rows where they lie in the file, or copied once where they do not lie on
 // 4-byte boundaries. The rows stay as the file stores them, bottom row first, and are drawn
-// upside down, so that a picture in the program's read-only data costs memory only once it is
-// drawn.
+// upside down, so that a picture in the program's read-only data is never copied.
 class TBitmap final : public TGraphic {
 public:
     // Reads a complete BMP file. Raises EInvalidGraphic "ビットマップイメージが不正です" for a

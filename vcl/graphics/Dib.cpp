@@ -69,18 +69,17 @@ QList<QRgb> ReadDibColourTable(DibReader& reader, const DibHeader& header) {
     return table;
 }
 
-QImage StoredDibRows(DibReader& reader, const SharedBytes& file, std::int32_t width, std::int32_t height,
-                     std::uint16_t bitCount, const QList<QRgb>& colourTable) {
+QImage StoredDibRows(DibReader& reader, std::int32_t width, std::int32_t height, std::uint16_t bitCount,
+                     const QList<QRgb>& colourTable) {
     const QImage::Format format = FormatFor(bitCount);
     if (format == QImage::Format_Invalid || width <= 0 || height <= 0) reader.Fail();
     const std::uint64_t rowBytes = StoredRowBytes(width, bitCount);
     if (rowBytes * std::uint64_t(height) > reader.Remaining()) reader.Fail();
-    const std::size_t at = reader.Position();
     const auto rows = reader.Bytes(rowBytes * std::uint64_t(height));
 
     QImage image;
-    if (reinterpret_cast<std::uintptr_t>(file.data() + at) % 4 == 0) {
-        image = QImage(file.data() + at, width, height, qsizetype(rowBytes), format);
+    if (reinterpret_cast<std::uintptr_t>(rows.data()) % 4 == 0) {
+        image = QImage(rows.data(), width, height, qsizetype(rowBytes), format);
     } else {
         image = QImage(width, height, format);
         if (!image.isNull())

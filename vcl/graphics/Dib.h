@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "vcl/Exceptions.h"
-#include "vcl/SharedBytes.h"
 #include "vcl/graphics/ByteReader.h"
 
 namespace vcl {
@@ -37,11 +36,11 @@ QList<QRgb> ReadDibColourTable(DibReader& reader, const DibHeader& header);
 QImage ReadDibRows(DibReader& reader, std::int32_t width, std::int32_t height,
                    std::uint16_t bitCount, const QList<QRgb>& colourTable);
 
-// The rows at the reader's position in file, as ReadDibRows reads them but left as they are
-// stored: the picture upside down, bottom row first. Rows that lie on 4-byte boundaries, as
-// a QImage's must, are wrapped where they lie, and file must then outlive the image; others
-// are copied once, in the same order. Refuses what ReadDibRows refuses.
-QImage StoredDibRows(DibReader& reader, const SharedBytes& file, std::int32_t width, std::int32_t height,
-                     std::uint16_t bitCount, const QList<QRgb>& colourTable);
+// The rows at the reader's position, as ReadDibRows reads them but left as they are stored:
+// the picture upside down, bottom row first. Rows that lie on 4-byte boundaries, as a
+// QImage's must, are wrapped where they lie, and the reader's bytes must then outlive the
+// image; others are copied once, in the same order. Refuses what ReadDibRows refuses.
+QImage StoredDibRows(DibReader& reader, std::int32_t width, std::int32_t height, std::uint16_t bitCount,
+                     const QList<QRgb>& colourTable);
 
 } // namespace vcl
