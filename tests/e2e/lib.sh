@@ -1,7 +1,7 @@
 # Shared steps of the end-to-end tests, sourced by each of them: a private X
-# display managed by openbox or another window manager, the installed program started on it, readings of
-# its window properties and of screenshots, and a clean-up that ends every
-# process started here, whatever way the test ends.
+# display managed by openbox or another window manager, the installed program
+# started on it, readings of its window properties and of screenshots, and a
+# clean-up that ends every process started here, whatever way the test ends.
 #
 # Set by the test's registration: LUNAPA2002 (the installed binary, needed
 # before start_program) and E2E_ASSETS (the source pictures); E2E_ARTIFACTS,
