@@ -4,7 +4,8 @@
 # frame; a drag of the frame's corner leaves it as it was, where the same drag
 # resizes an ordinary window; maximising fills the work area and restoring
 # brings back the centred 300 x 331; a press and a press end the program with
-# exit code 0.
+# exit code 0. Started maximised (LUNAPA_SHOW_COMMAND=3), it fills the work
+# area, and restoring it brings the centred 300 x 331.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 window_manager=${1:?the window manager}
@@ -60,8 +61,8 @@ poll "the window to be maximised over the work area $(work_area)" fills_work_are
 client_geometry
 echo "ok: maximised, the client area is ${client_width}x$client_height"
 
-wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 restored() { is_normal && client_geometry && ((client_width == CLIENT_WIDTH && client_height == CLIENT_HEIGHT)) && is_centred; }
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 poll "the window to come back to 300 x 331, centred" restored
 expect_client_size
 expect_centred
@@ -73,4 +74,15 @@ expect_centred
 press_key space
 poll "the band to turn yellow" band_is "$YELLOW"
 press_key space
+wait_exit
+
+echo "--- started maximised"
+start_program LUNAPA_SHOW_COMMAND=3
+find_main_window
+poll "the window to be maximised over the work area $(work_area)" fills_work_area
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+poll "the window to come back to 300 x 331, centred" restored
+expect_client_size
+expect_centred
+wmctrl -i -c "$window"
 wait_exit
