@@ -16,7 +16,8 @@ echo "--- $window_manager"
 xmessage -geometry 200x100+40+40 "a resizable window" >"$e2e_dir/xmessage.log" 2>&1 &
 control_pid=$!
 control_shown() { [[ -n $(xdotool search --onlyvisible --class Xmessage 2>/dev/null) ]]; }
-poll "xmessage's window to show" control_shown
+# A loaded machine may take seconds to start it.
+E2E_TIMEOUT=$((E2E_TIMEOUT * 3)) poll "xmessage's window to show" control_shown
 window=$(xdotool search --onlyvisible --class Xmessage | head -n1)
 has_frame_extents() { [[ $(xprop -id "$window" -notype _NET_FRAME_EXTENTS) == *=* ]]; }
 poll "xmessage's window to be framed" has_frame_extents
