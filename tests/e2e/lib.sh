@@ -335,13 +335,12 @@ move_pointer() {
 drag_frame_corner() {
   frame_geometry
   local x=$((frame_x + frame_width - 1 + $1)) y=$((frame_y + frame_height - 1 + $1)) step
-  # The hand comes to the corner from inside the window, and the window
-  # manager has seen it there (mutter chooses what a press does from the
-  # pointer's last place it has handled) before the button goes down.
+  # The hand comes to the corner and rests there a moment before the button
+  # goes down: mutter learns which part of the frame is under the pointer only
+  # when it next draws, and takes a press before that for a press on nothing.
   move_pointer $((x - 20)) $((y - 20))
-  move_pointer $((x - 10)) $((y - 10))
   move_pointer "$x" "$y"
-  wm_barrier
+  sleep 0.2
   xdotool mousedown 1
   for step in 1 2 3 4 5 6; do
     move_pointer $((x + step * 10)) $((y + step * 8))
