@@ -188,6 +188,10 @@ void TForm::FollowWindowState(TWindowState previous)
     if (maximisingAgain_ && windowState_ != TWindowState::wsMaximized)
         return;
     ApplyFrameStyle();
+    if (windowState_ == TWindowState::wsNormal && frameToCentreWith_) {
+        CentreWithFrame(*frameToCentreWith_);
+        frameToCentreWith_.reset();
+    }
     // A window manager that keeps the size steps in the maximised state has
     // just maximised the window within them: asked again, without them, it
     // fills the screen.
@@ -242,22 +246,26 @@ void TForm::PlaceOnDesktop()
     // Placed without its frame: a window manager that starts later, or answers
     // late, frames the window where it stands, half a frame off the centre.
     // Its first word of the frame puts it back in the centre.
+    // A window shown maximised or minimised is re-centred when it is restored.
     if (!frame)
         lateFrameWatch_ = std::make_unique<FrameExtentsWatch>(*window_, [this](QMargins reported) {
             if (windowState_ == TWindowState::wsNormal)
                 CentreWithFrame(reported);
+            else
+                frameToCentreWith_ = reported;
         });
 }
 
 void TForm::CentreWithFrame(const QMargins& frame)
 {
-    const QSize outer = window_->size().grownBy(frame);
+    // The size it has in the normal state, whatever Qt last heard of it.
+    const QSize outer = fixedClientSize_.grownBy(frame);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize desktop = screen ? screen->virtualSize() : outer;
     const QPoint frameTopLeft = DesktopCenterPosition(desktop, outer);
     // Placed by its client area: where Qt already knows the frame, move()
     // would take the point for the frame's corner.
-    window_->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window_->size()));
+    window_->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), fixedClientSize_));
 }
 
 void TForm::Show()

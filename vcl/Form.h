@@ -2,12 +2,14 @@
 
 #include "vcl/Control.h"
 
+#include <QMargins>
+
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QKeyEvent;
-class QMargins;
 class QScrollArea;
 
 namespace vcl {
@@ -102,6 +104,8 @@ private:
     // The client size the window keeps while it is not maximised.
     QSize fixedClientSize_;
     std::unique_ptr<FrameExtentsWatch> lateFrameWatch_;
+    // The frame reported late while the window was not in its normal state.
+    std::optional<QMargins> frameToCentreWith_;
     // Between asking the window manager to maximise again and the window grown.
     bool maximisingAgain_ = false;
     friend class FormWindow;

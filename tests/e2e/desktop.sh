@@ -4,7 +4,8 @@
 # frame; a drag of the frame's corner leaves it as it was, where the same drag
 # resizes an ordinary window; maximising fills the work area and restoring
 # brings back the centred 300 x 331; a press and a press end the program with
-# exit code 0.
+# exit code 0. Started maximised (LUNAPA_SHOW_COMMAND=3), it fills the work
+# area, and restoring it brings the centred 300 x 331.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 window_manager=${1:?the window manager}
@@ -15,7 +16,8 @@ echo "--- $window_manager"
 xmessage -geometry 200x100+40+40 "a resizable window" >"$e2e_dir/xmessage.log" 2>&1 &
 control_pid=$!
 control_shown() { [[ -n $(xdotool search --onlyvisible --class Xmessage 2>/dev/null) ]]; }
-poll "xmessage's window to show" control_shown
+# A loaded machine may take seconds to start it.
+E2E_TIMEOUT=$((E2E_TIMEOUT * 3)) poll "xmessage's window to show" control_shown
 window=$(xdotool search --onlyvisible --class Xmessage | head -n1)
 has_frame_extents() { [[ $(xprop -id "$window" -notype _NET_FRAME_EXTENTS) == *=* ]]; }
 poll "xmessage's window to be framed" has_frame_extents
@@ -60,8 +62,8 @@ poll "the window to be maximised over the work area $(work_area)" fills_work_are
 client_geometry
 echo "ok: maximised, the client area is ${client_width}x$client_height"
 
-wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 restored() { is_normal && client_geometry && ((client_width == CLIENT_WIDTH && client_height == CLIENT_HEIGHT)) && is_centred; }
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 poll "the window to come back to 300 x 331, centred" restored
 expect_client_size
 expect_centred
@@ -73,4 +75,15 @@ expect_centred
 press_key space
 poll "the band to turn yellow" band_is "$YELLOW"
 press_key space
+wait_exit
+
+echo "--- started maximised"
+start_program LUNAPA_SHOW_COMMAND=3
+find_main_window
+poll "the window to be maximised over the work area $(work_area)" fills_work_area
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+poll "the window to come back to 300 x 331, centred" restored
+expect_client_size
+expect_centred
+wmctrl -i -c "$window"
 wait_exit

@@ -1,7 +1,7 @@
 # Shared steps of the end-to-end tests, sourced by each of them: a private X
-# display managed by openbox or another window manager, the installed program started on it, readings of
-# its window properties and of screenshots, and a clean-up that ends every
-# process started here, whatever way the test ends.
+# display managed by openbox or another window manager, the installed program
+# started on it, readings of its window properties and of screenshots, and a
+# clean-up that ends every process started here, whatever way the test ends.
 #
 # Set by the test's registration: LUNAPA2002 (the installed binary, needed
 # before start_program) and E2E_ASSETS (the source pictures); E2E_ARTIFACTS,
@@ -338,7 +338,12 @@ move_pointer() {
 drag_frame_corner() {
   frame_geometry
   local x=$((frame_x + frame_width - 1 + $1)) y=$((frame_y + frame_height - 1 + $1)) step
+  # The hand comes to the corner and rests there a moment before the button
+  # goes down: mutter learns which part of the frame is under the pointer only
+  # when it next draws, and takes a press before that for a press on nothing.
+  move_pointer $((x - 20)) $((y - 20))
   move_pointer "$x" "$y"
+  sleep 0.2
   xdotool mousedown 1
   for step in 1 2 3 4 5 6; do
     move_pointer $((x + step * 10)) $((y + step * 8))

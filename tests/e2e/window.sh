@@ -63,14 +63,8 @@ fi
 
 frame_geometry
 before="$frame_x,$frame_y ${frame_width}x$frame_height"
-corner_x=$((frame_x + frame_width - 2)) corner_y=$((frame_y + frame_height - 2))
-move_pointer "$corner_x" "$corner_y"
-xdotool mousedown 1
-move_pointer $((corner_x + 30)) $((corner_y + 30))
-move_pointer $((corner_x + 60)) $((corner_y + 50))
-xdotool mouseup 1
-move_pointer 0 0
-wm_barrier
+# Openbox's frame takes the drag on its last pixel (see desktop.sh for others).
+drag_frame_corner -1
 expect_client_size
 frame_geometry
 expect_equal "frame after dragging its corner" "$frame_x,$frame_y ${frame_width}x$frame_height" "$before"
