@@ -19,21 +19,14 @@ expect_equal "band at start" "$(band_colours)" "$AQUA"
 # Left to right as designed: the title picture at its place.
 expect_equal "pixels of the title picture unlike title.bmp" "$(title_unlike)" 0
 
-press_key space
-poll "the band to turn yellow" band_is "$YELLOW"
-press_key space
-wait_exit
+draw_then_close
 
 # exec with an empty argument vector: the kernel hands the program one empty
 # argument in its place.
-program_launcher=(perl -e 'exec {$ARGV[0]} () or die "exec: $!"')
-start_program
+start_program_under perl -e 'exec {$ARGV[0]} () or die "exec: $!"'
 await_main_window
 wm_class=$(xprop -id "$window" -notype WM_CLASS)
 expect_equal "WM_CLASS with no arguments" "${wm_class#*= }" '"lunapa2002", "lunapa2002"'
 expect_client_size
 expect_centred
-press_key space
-poll "the band to turn yellow" band_is "$YELLOW"
-press_key space
-wait_exit
+draw_then_close

@@ -72,10 +72,7 @@ drag_frame_corner "$drag_offset"
 expect_client_size
 expect_centred
 
-press_key space
-poll "the band to turn yellow" band_is "$YELLOW"
-press_key space
-wait_exit
+draw_then_close
 
 echo "--- started maximised"
 start_program LUNAPA_SHOW_COMMAND=3

@@ -26,7 +26,4 @@ xdotool windowactivate "$window"
 poll "the main window to be active" window_active "$window"
 poll "the band to be painted aqua" band_is "$AQUA"
 
-press_key space
-poll "the band to turn yellow" band_is "$YELLOW"
-press_key space
-wait_exit
+draw_then_close

@@ -24,9 +24,6 @@ readonly AQUA=0,255,255 YELLOW=255,255,0
 
 e2e_dir=$(mktemp -d "${TMPDIR:-/tmp}/lunapa2002-e2e.XXXXXX")
 xvfb_pid="" wm_pid="" runner_pid="" program_pid="" control_pid="" shot=""
-# A command that start_program runs the program through, given its path: set
-# it to start the program in some way of its own.
-program_launcher=()
 
 e2e_cleanup() {
   local status=$?
@@ -154,7 +151,7 @@ start_program() {
   done
   rm -f "$e2e_dir/program.pid" "$e2e_dir/program.rc"
   (
-    env "${settings[@]}" "${program_launcher[@]}" "$LUNAPA2002" "$@" >"$e2e_dir/program.out" 2>"$e2e_dir/program.err" &
+    env "${settings[@]}" "$LUNAPA2002" "$@" >"$e2e_dir/program.out" 2>"$e2e_dir/program.err" &
     echo "$!" >"$e2e_dir/program.pid"
     status=0
     wait "$!" || status=$?
@@ -163,6 +160,22 @@ start_program() {
   runner_pid=$!
   poll "the program to start" test -s "$e2e_dir/program.pid"
   program_pid=$(<"$e2e_dir/program.pid")
+}
+
+# start_program_under COMMAND...: starts the installed program as the last
+# argument of COMMAND. The command must run the program in the process it was
+# started as (strace -D, valgrind, perl's exec), so that the window's pid and
+# the exit code are the program's own.
+start_program_under() {
+  local wrapper="$e2e_dir/under-tool"
+  {
+    echo '#!/usr/bin/env bash'
+    printf 'exec'
+    printf ' %q' "$@" "$LUNAPA2002"
+    echo ' "$@"'
+  } >"$wrapper"
+  chmod +x "$wrapper"
+  LUNAPA2002=$wrapper start_program
 }
 
 # The program's windows (decimal ids) whose _NET_WM_NAME is exactly NAME.
@@ -199,6 +212,16 @@ window_active() {
 }
 
 # Waits until the main window is shown, active and painted.
+# A press draws a fortune, which turns the band yellow; a second press closes
+# the window, and the program ends with exit code 0. (The session tests'
+# draw_and_close also tells the screens apart by their pictures.)
+draw_then_close() {
+  press_key space
+  poll "the band to turn yellow" band_is "$YELLOW"
+  press_key space
+  wait_exit
+}
+
 await_main_window() {
   find_main_window
   poll "the main window to be mapped" window_viewable "$window"

@@ -64,7 +64,4 @@ expect_centred
 poll "the client area to show what it showed before maximising" client_area_as_at_start
 echo "ok: the client area shows what it showed before maximising"
 
-press_key space
-poll "the band to turn yellow" band_is "$YELLOW"
-press_key space
-wait_exit
+draw_then_close

@@ -1,22 +1,5 @@
 # Steps shared by the tests that run whole sessions, sourced after lib.sh:
-# the program started under a tool that runs it in its own process, and one
-# session of drawing a fortune and closing the window.
-
-# start_program_under COMMAND...: starts the installed program as the last
-# argument of COMMAND. The command must run the program in the process it was
-# started as (strace -D, valgrind), so that the window's pid and the exit code
-# are the program's own.
-start_program_under() {
-  local wrapper="$e2e_dir/under-tool"
-  {
-    echo '#!/usr/bin/env bash'
-    printf 'exec'
-    printf ' %q' "$@" "$LUNAPA2002"
-    echo ' "$@"'
-  } >"$wrapper"
-  chmod +x "$wrapper"
-  LUNAPA2002=$wrapper start_program
-}
+# one session of drawing a fortune and closing the window.
 
 # await_screen STATE: waits until the main window shows STATE ("start" or
 # "fortune"; see await-screen.py), keeping the last screenshot if it does not.
