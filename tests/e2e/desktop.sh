@@ -21,21 +21,26 @@ E2E_TIMEOUT=$((E2E_TIMEOUT * 3)) poll "xmessage's window to show" control_shown
 window=$(xdotool search --onlyvisible --class Xmessage | head -n1)
 has_frame_extents() { [[ $(xprop -id "$window" -notype _NET_FRAME_EXTENTS) == *=* ]]; }
 poll "xmessage's window to be framed" has_frame_extents
-# A window manager still settling in may let the first drags pass: try until one resizes it.
-drag_offset=""
-deadline=$((${EPOCHREALTIME/./} + E2E_TIMEOUT * 1000000))
+# A window manager still settling in, or slow to redraw on a loaded machine,
+# may let the first drags pass: try until one resizes it, resting longer on
+# the corner each round. The program's drags rest as long as the one that
+# worked.
+drag_offset="" rest=0.2
+deadline=$((${EPOCHREALTIME/./} + 3 * E2E_TIMEOUT * 1000000))
 while [[ -z $drag_offset ]] && ((${EPOCHREALTIME/./} < deadline)); do
   for offset in -1 2; do
     client_geometry
     before="${client_width}x$client_height"
-    drag_frame_corner "$offset"
+    drag_frame_corner "$offset" "$rest"
     client_geometry
     if [[ "${client_width}x$client_height" != "$before" ]]; then
       drag_offset=$offset
       echo "ok: a drag $offset px from the frame's corner resizes xmessage from $before to ${client_width}x$client_height"
       break
     fi
+    echo "a drag $offset px from the frame's corner, after resting ${rest}s, left xmessage at $before"
   done
+  [[ -n $drag_offset ]] || rest=$(printf '%s' "$rest" | awk '{ print $1 + 0.2 }')
 done
 [[ -n $drag_offset ]] || fail "no drag of the frame's corner resized xmessage's window"
 kill "$control_pid"
@@ -49,7 +54,7 @@ expect_centred
 frame_geometry
 centred="$frame_x,$frame_y ${frame_width}x$frame_height"
 
-drag_frame_corner "$drag_offset"
+drag_frame_corner "$drag_offset" "$rest"
 expect_client_size
 frame_geometry
 expect_equal "frame after dragging its corner" "$frame_x,$frame_y ${frame_width}x$frame_height" "$centred"
@@ -68,7 +73,7 @@ poll "the window to come back to 300 x 331, centred" restored
 expect_client_size
 expect_centred
 # Restored, the frame is as fixed as before.
-drag_frame_corner "$drag_offset"
+drag_frame_corner "$drag_offset" "$rest"
 expect_client_size
 expect_centred
 

@@ -354,19 +354,20 @@ move_pointer() {
   poll "the pointer to reach $1, $2" pointer_at "$1" "$2"
 }
 
-# drag_frame_corner OFFSET: presses the main window's frame on its bottom-right
+# drag_frame_corner OFFSET [REST]: presses the main window's frame on its bottom-right
 # corner pixel moved OFFSET pixels outward (window managers whose frame shows no
 # border take the drag just outside it), drags it 60 x 48 pixels down and right
 # in steps, as a hand does, and lets go.
 drag_frame_corner() {
   frame_geometry
   local x=$((frame_x + frame_width - 1 + $1)) y=$((frame_y + frame_height - 1 + $1)) step
-  # The hand comes to the corner and rests there a moment before the button
-  # goes down: mutter learns which part of the frame is under the pointer only
-  # when it next draws, and takes a press before that for a press on nothing.
+  # The hand comes to the corner and rests there a moment (REST seconds, the
+  # second argument; 0.2 unless given) before the button goes down: mutter
+  # learns which part of the frame is under the pointer only when it next
+  # draws, and takes a press before that for a press on nothing.
   move_pointer $((x - 20)) $((y - 20))
   move_pointer "$x" "$y"
-  sleep 0.2
+  sleep "${2:-0.2}"
   xdotool mousedown 1
   for step in 1 2 3 4 5 6; do
     move_pointer $((x + step * 10)) $((y + step * 8))
