@@ -3,8 +3,8 @@
 #include "app/Entry.h"
 #include "ui/Unit1.h"
 #include "vcl/Application.h"
-#include "vcl/FrameExtents.h"
 #include "vcl/graphics/JPEGImage.h"
+#include "vcl/qt/FrameExtents.h"
 
 #include <QtGlobal>
 

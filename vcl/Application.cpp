@@ -3,14 +3,14 @@
 #include "vcl/Events.h"
 #include "vcl/Form.h"
 #include "vcl/Hints.h"
-#include "vcl/SessionEnd.h"
 #include "vcl/graphics/Icon.h"
+#include "vcl/qt/MessageBox.h"
+#include "vcl/qt/QtApplication.h"
+#include "vcl/qt/SessionEnd.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QTimer>
-#include <QWidget>
 
 #include <cxxabi.h>
 
@@ -41,10 +41,7 @@ void ShowForeignException(const std::string& typeName, const std::string& detail
                        .arg(QString::fromStdString(typeName), QString::fromStdString(program));
     if (!detail.empty())
         text += QLatin1Char('\n') + QString::fromStdString(detail);
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("アプリケーション エラー"), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    qt::ShowFaultBox(QStringLiteral("アプリケーション エラー"), text);
 }
 
 } // namespace
@@ -101,7 +98,7 @@ TApplication::TApplication(const char* programName) : TComponent(nullptr), progr
     argv_[1] = nullptr;
     // Forms scale themselves by the screen's pixels per inch; Qt must not scale them again.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qtApplication_ = std::make_unique<QApplication>(argc_, argv_);
+    qtApplication_ = qt::CreateQtApplication(argc_, argv_);
     Application = this;
     LoadApplicationIcon();
     hints_ = std::make_unique<THintManager>(*this);
@@ -141,7 +138,7 @@ void TApplication::SetIcon(std::unique_ptr<TIcon> icon)
 {
     icon_ = std::move(icon);
     if (icon_)
-        QApplication::setWindowIcon(icon_->Handle());
+        qt::SetApplicationIcon(icon_->Handle());
 }
 
 void TApplication::AdoptForm(TForm* form, std::unique_ptr<TComponent> owned)
@@ -177,14 +174,14 @@ void TApplication::Run()
     mainForm_->ApplyShowCommand(StartupShowCommand());
     mainForm_->Show();
     if (!terminated_)
-        QApplication::exec();
+        qt::RunEventLoop();
     terminated_ = true;
 }
 
 void TApplication::Terminate()
 {
     // The quit goes into the queue, and the loop ends when it takes it.
-    QMetaObject::invokeMethod(qtApplication_.get(), [this] { EndLoop(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { EndLoop(); }, Qt::QueuedConnection);
 }
 
 void TApplication::EndLoop()
@@ -195,8 +192,7 @@ void TApplication::EndLoop()
 
 void TApplication::HandleException(std::exception_ptr exception)
 {
-    if (QWidget* grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
+    qt::ReleaseMouseGrab();
     try {
         std::rethrow_exception(exception);
     } catch (const EAbort&) {
@@ -212,24 +208,13 @@ void TApplication::HandleException(std::exception_ptr exception)
 
 void TApplication::ShowException(const Exception& exception)
 {
-    QWidget* previouslyActive = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
-                    QString::fromStdString(ErrorBoxText(exception.Message())), QMessageBox::Ok,
-                    previouslyActive);
-    // A message is shown as it stands: text that looks like markup is not rendered as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-    if (previouslyActive)
-        previouslyActive->activateWindow();
+    qt::ShowErrorBox(QString::fromStdString(title_), QString::fromStdString(ErrorBoxText(exception.Message())));
 }
 
 void TApplication::EndOfRunCleanup()
 {
     hints_->SetEnabled(false);
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip)
-            widget->hide();
+    qt::HidePopups();
     DestroyComponents();
 }
 

@@ -3,14 +3,13 @@
 #include "vcl/Colors.h"
 #include "vcl/Component.h"
 #include "vcl/Exceptions.h"
+#include "vcl/qt/QtApplication.h"
 
 #include <exception>
 #include <functional>
 #include <memory>
 #include <new>
 #include <string>
-
-class QApplication;
 
 namespace vcl {
 
@@ -78,7 +77,7 @@ private:
     int argc_ = 1;
     char* argv_[2];
     std::string programName_;
-    std::unique_ptr<QApplication> qtApplication_;
+    qt::QtApplicationHandle qtApplication_;
     std::unique_ptr<THintManager> hints_;
     std::unique_ptr<TSessionEnd> sessionEnd_;
     std::unique_ptr<TIcon> icon_;

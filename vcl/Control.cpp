@@ -6,8 +6,8 @@
 #include "vcl/Properties.h"
 #include "vcl/Screen.h"
 
+#include <QFont>
 #include <QPainter>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdint>
@@ -247,14 +247,14 @@ TWinControl::~TWinControl()
     for (TControl* control : controls_) {
         control->parent_ = nullptr;
         if (auto* windowed = dynamic_cast<TWinControl*>(control); windowed && windowed->Handle())
-            windowed->Handle()->setParent(nullptr);
+            qt::SetParent(*windowed->Handle(), nullptr);
     }
 }
 
-void TWinControl::SetHandle(std::unique_ptr<QWidget> widget)
+void TWinControl::SetHandle(qt::WidgetHandle widget)
 {
     widget_ = std::move(widget);
-    widget_->setFocusPolicy(Qt::NoFocus);
+    qt::SetFocusable(*widget_, false);
 }
 
 void TWinControl::InsertControl(TControl* control) { controls_.push_back(control); }
@@ -271,7 +271,7 @@ void TWinControl::SetTabStop(bool tabStop)
 {
     tabStop_ = tabStop;
     if (widget_)
-        widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+        qt::SetFocusable(*widget_, tabStop);
 }
 
 bool TWinControl::CanFocus() const
@@ -282,12 +282,12 @@ bool TWinControl::CanFocus() const
     return widget_ != nullptr;
 }
 
-bool TWinControl::Focused() const { return widget_ && widget_->hasFocus(); }
+bool TWinControl::Focused() const { return widget_ && qt::HasFocus(*widget_); }
 
 void TWinControl::SetFocus()
 {
     if (widget_)
-        widget_->setFocus(Qt::OtherFocusReason);
+        qt::SetFocus(*widget_);
 }
 
 TControl* TWinControl::GraphicControlAt(QPoint point) const
@@ -303,18 +303,18 @@ TControl* TWinControl::GraphicControlAt(QPoint point) const
 void TWinControl::Invalidate()
 {
     if (widget_)
-        widget_->update();
+        qt::Update(*widget_);
 }
 
 void TWinControl::InvalidateRect(const QRect& rect)
 {
     if (QWidget* client = ClientWidget())
-        client->update(rect);
+        qt::Update(*client, rect);
 }
 
 void TWinControl::PaintWindow(TCanvas& canvas)
 {
-    canvas.FillRect(QRect(QPoint(0, 0), ClientWidget()->size()), Color());
+    canvas.FillRect(QRect(QPoint(0, 0), qt::Size(*ClientWidget())), Color());
     PaintControls(canvas);
 }
 
@@ -343,28 +343,28 @@ void TWinControl::ScaleBy(int multiplier, int divider)
 void TWinControl::BoundsChanged(const QRect&)
 {
     if (widget_)
-        widget_->setGeometry(BoundsRect());
+        qt::SetGeometry(*widget_, BoundsRect());
 }
 
 void TWinControl::VisibleChanged()
 {
     if (widget_)
-        widget_->setVisible(Visible() && Parent());
+        qt::SetVisible(*widget_, Visible() && Parent());
 }
 
 void TWinControl::ParentChanged()
 {
     if (!widget_)
         return;
-    widget_->setParent(Parent() ? Parent()->ClientWidget() : nullptr);
-    widget_->setGeometry(BoundsRect());
-    widget_->setVisible(Visible() && Parent());
+    qt::SetParent(*widget_, Parent() ? Parent()->ClientWidget() : nullptr);
+    qt::SetGeometry(*widget_, BoundsRect());
+    qt::SetVisible(*widget_, Visible() && Parent());
 }
 
 void TWinControl::FontChanged()
 {
     if (widget_)
-        widget_->setFont(Font().ToQFont());
+        qt::SetFont(*widget_, Font().ToQFont());
     for (TControl* control : controls_)
         control->InheritFont();
     Invalidate();

@@ -4,6 +4,7 @@
 #include "vcl/Colors.h"
 #include "vcl/Component.h"
 #include "vcl/Font.h"
+#include "vcl/qt/Widget.h"
 
 #include <QRect>
 
@@ -155,7 +156,7 @@ public:
     void ScaleBy(int multiplier, int divider) override;
 
 protected:
-    void SetHandle(std::unique_ptr<QWidget> widget);
+    void SetHandle(qt::WidgetHandle widget);
     void PaintControls(TCanvas& canvas);
     // A direct child changed its place, size or visibility.
     virtual void ChildBoundsChanged() {}
@@ -173,7 +174,7 @@ private:
     void RemoveControl(TControl* control);
 
     std::vector<TControl*> controls_;
-    std::unique_ptr<QWidget> widget_;
+    qt::WidgetHandle widget_;
     int tabOrder_ = -1;
     bool tabStop_ = false;
 };

@@ -9,13 +9,9 @@
 #include <optional>
 #include <string>
 
-class QKeyEvent;
-class QScrollArea;
-
 namespace vcl {
 
 class TIcon;
-class ControlSurface;
 class FrameExtentsWatch;
 class FormWindow;
 
@@ -80,6 +76,9 @@ protected:
     void CaptionChanged() override;
 
 private:
+    // Chains the widgets of the windowed controls in tab order, each
+    // control's children among themselves.
+    void ApplyTabOrder() const;
     void ScaleToScreen();
     void ApplyFrameStyle();
     void PlaceOnDesktop();
@@ -89,9 +88,8 @@ private:
     bool ClientGrown() const;
     void ApplyIcon();
 
-    FormWindow* window_;
-    QScrollArea* scrollArea_;
-    ControlSurface* surface_;
+    QWidget* window_;
+    QWidget* surface_;
     std::unique_ptr<TIcon> icon_;
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
     TPosition position_ = TPosition::poDesigned;
@@ -113,8 +111,5 @@ private:
 
 // The form a control sits on, or null.
 TForm* GetParentForm(const TControl& control);
-
-// Handles an arrow key pressed on a windowed control; false for other keys.
-bool MoveFocusByArrowKey(TWinControl& control, const QKeyEvent& event);
 
 } // namespace vcl

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "vcl/qt/Widget.h"
+
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
 #include <memory>
 #include <string>
@@ -13,21 +13,7 @@ namespace vcl {
 
 class TApplication;
 class TControl;
-
-// The tooltip window: a pop-up without a title bar that is never activated,
-// painted in clInfoBk with its text in clInfoText.
-class THintWindow : public QWidget {
-public:
-    THintWindow();
-    void ActivateHint(const QString& text, QPoint pointer);
-    QString Text() const { return text_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString text_;
-};
+class THintWindow;
 
 // Shows the hint of the control the pointer rests on, with the application's
 // pauses: HintPause before the first, HintShortPause while one is showing,
@@ -56,22 +42,21 @@ public:
     // Looks again at what lies under the pointer, for when a control has
     // appeared or gone there without the pointer moving.
     void RecheckSoon();
-
-    const THintWindow* Window() const { return window_.get(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     // The pointer is at a point of the screen: whatever lies under it decides.
     void PointerAt(QPoint globalPoint);
     // Takes the hint away and forgets its control, so the next one waits the full pause.
     void ForgetHint();
+
+    const THintWindow* Window() const;
+
+private:
     void ShowTimerExpired();
     void HideHint();
 
     TApplication& application_;
-    std::unique_ptr<THintWindow> window_;
+    qt::WidgetHandle window_;
+    // Tells the manager what the pointer, the keys and the windows do.
+    std::unique_ptr<QObject> events_;
     QTimer showTimer_;
     QTimer hideTimer_;
     QTimer recheckTimer_;

@@ -1,16 +1,10 @@
 #include "vcl/Panel.h"
 
 #include "vcl/Canvas.h"
-#include "vcl/Widgets.h"
 
 namespace vcl {
 
-TPanel::TPanel(TComponent* owner) : TWinControl(owner)
-{
-    auto surface = std::make_unique<ControlSurface>(*this);
-    surface->setMouseTracking(true);
-    SetHandle(std::move(surface));
-}
+TPanel::TPanel(TComponent* owner) : TWinControl(owner) { SetHandle(qt::CreateControlSurface(*this)); }
 
 void TPanel::PaintWindow(TCanvas& canvas)
 {

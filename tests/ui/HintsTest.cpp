@@ -5,6 +5,7 @@
 
 #include "vcl/Application.h"
 #include "vcl/Hints.h"
+#include "vcl/qt/HintWindow.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -3,6 +3,7 @@
 #include "vcl/Application.h"
 #include "vcl/Form.h"
 #include "vcl/Hints.h"
+#include "vcl/qt/HintWindow.h"
 #include "vcl/Image.h"
 #include "vcl/Label.h"
 #include "vcl/Panel.h"

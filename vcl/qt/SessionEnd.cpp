@@ -1,4 +1,4 @@
-#include "vcl/SessionEnd.h"
+#include "vcl/qt/SessionEnd.h"
 
 #include <QSocketNotifier>
 

@@ -2,7 +2,7 @@
 
 #include "vcl/Control.h"
 #include "vcl/Form.h"
-#include "vcl/Widgets.h"
+#include "vcl/qt/ControlSurface.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "vcl/qt/Widget.h"
+
 #include <QWidget>
+
+class QKeyEvent;
 
 namespace vcl {
 
@@ -13,10 +17,6 @@ public:
     virtual ~TControlHost() = default;
     virtual TWinControl& HostedControl() const = 0;
 };
-
-// The windowed control a widget belongs to: the nearest host among the widget
-// and its parents, or null.
-TWinControl* HostedControlOf(QWidget* widget);
 
 // A plain surface on which a windowed control paints its background and its
 // graphic children.
@@ -32,5 +32,8 @@ protected:
 private:
     TWinControl& control_;
 };
+
+// Handles an arrow key pressed on a windowed control; false for other keys.
+bool MoveFocusByArrowKey(TWinControl& control, const QKeyEvent& event);
 
 } // namespace vcl

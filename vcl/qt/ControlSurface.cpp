@@ -1,4 +1,4 @@
-#include "vcl/Widgets.h"
+#include "vcl/qt/ControlSurface.h"
 
 #include "vcl/Accessibility.h"
 #include "vcl/Application.h"
@@ -11,14 +11,6 @@
 #include <QPainter>
 
 namespace vcl {
-
-TWinControl* HostedControlOf(QWidget* widget)
-{
-    for (; widget; widget = widget->parentWidget())
-        if (auto* host = dynamic_cast<TControlHost*>(widget))
-            return &host->HostedControl();
-    return nullptr;
-}
 
 ControlSurface::ControlSurface(TWinControl& control, QWidget* parent) : QWidget(parent), control_(control)
 {
@@ -37,6 +29,15 @@ void ControlSurface::keyPressEvent(QKeyEvent* event)
 {
     if (!MoveFocusByArrowKey(control_, *event))
         QWidget::keyPressEvent(event);
+}
+
+bool MoveFocusByArrowKey(TWinControl& control, const QKeyEvent& event)
+{
+    const int key = event.key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    TForm* form = GetParentForm(control);
+    return form && form->SelectNextByArrow(control, key == Qt::Key_Right || key == Qt::Key_Down);
 }
 
 } // namespace vcl

@@ -1,0 +1,49 @@
+// Where a form first shows on the desktop, and how it keeps the centre when
+// the window manager reports the frame late.
+
+#include "vcl/Form.h"
+
+#include "vcl/Screen.h"
+#include "vcl/qt/FormWindow.h"
+#include "vcl/qt/FrameExtents.h"
+
+#include <optional>
+
+namespace vcl {
+
+void TForm::PlaceOnDesktop()
+{
+    if (position_ != TPosition::poDesktopCenter)
+        return;
+    position_ = TPosition::poDesigned;
+    const std::optional<QMargins> frame = RequestFrameExtents(*window_);
+    CentreWithFrame(frame.value_or(QMargins()));
+    // Qt gives a hidden window's new place to the native window only when it
+    // shows it, and that resets the native window's state: a window shown
+    // minimised would come up normal. So the native window takes it now.
+    qt::SyncNativeGeometry(*window_);
+    // Placed without its frame: a window manager that starts later, or answers
+    // late, frames the window where it stands, half a frame off the centre.
+    // Its first word of the frame puts it back in the centre.
+    // A window shown maximised or minimised is re-centred when it is restored.
+    if (!frame)
+        lateFrameWatch_ = std::make_unique<FrameExtentsWatch>(*window_, [this](QMargins reported) {
+            if (windowState_ == TWindowState::wsNormal)
+                CentreWithFrame(reported);
+            else
+                frameToCentreWith_ = reported;
+        });
+}
+
+void TForm::CentreWithFrame(const QMargins& frame)
+{
+    // The size it has in the normal state, whatever Qt last heard of it.
+    const QSize outer = fixedClientSize_.grownBy(frame);
+    const QSize desktop = qt::DesktopSize().value_or(outer);
+    const QPoint frameTopLeft = DesktopCenterPosition(desktop, outer);
+    // Placed by its client area: where Qt already knows the frame, move()
+    // would take the point for the frame's corner.
+    qt::SetGeometry(*window_, QRect(frameTopLeft + QPoint(frame.left(), frame.top()), fixedClientSize_));
+}
+
+} // namespace vcl

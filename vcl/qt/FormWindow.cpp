@@ -1,0 +1,156 @@
+#include "vcl/qt/FormWindow.h"
+
+#include "vcl/Events.h"
+#include "vcl/qt/ControlSurface.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QWindow>
+
+namespace vcl {
+namespace {
+
+// The scrolling frame round the client area. The form's keys are its
+// controls' own: a key that none of them takes scrolls nothing. The wheel
+// still scrolls.
+class ClientScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+};
+
+} // namespace
+
+// The top-level window of a form. Its whole inside is a scroll area whose
+// widget is the form's client surface.
+class FormWindow : public QWidget, public TControlHost {
+public:
+    // A title bar with the system menu, minimise, maximise and close boxes.
+    explicit FormWindow(TForm& form)
+        : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+          form_(form)
+    {
+        scrollArea_ = new ClientScrollArea(this);
+        scrollArea_->setFrameShape(QFrame::NoFrame);
+        // Only the controls take the focus, never the scrolling frame round them.
+        scrollArea_->setFocusPolicy(Qt::NoFocus);
+        scrollArea_->setWidgetResizable(true);
+        surface_ = new ControlSurface(form);
+        surface_->setMouseTracking(true);
+        scrollArea_->setWidget(surface_);
+        setMouseTracking(true);
+    }
+    TWinControl& HostedControl() const override { return form_; }
+    ControlSurface* Surface() const { return surface_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        // Closing goes through the form, which decides what it means.
+        event->ignore();
+        RunEvent([this] { form_.Close(); });
+    }
+
+    void resizeEvent(QResizeEvent*) override
+    {
+        scrollArea_->setGeometry(rect());
+        form_.FollowClientSize();
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget())
+            RunEvent([this] { form_.SelectFirst(); });
+        if (event->type() == QEvent::WindowStateChange) {
+            const Qt::WindowStates state = windowState();
+            const TWindowState previous = form_.windowState_;
+            form_.windowState_ = state & Qt::WindowMinimized   ? TWindowState::wsMinimized
+                               : state & Qt::WindowMaximized ? TWindowState::wsMaximized
+                                                              : TWindowState::wsNormal;
+            form_.FollowWindowState(previous);
+        }
+        QWidget::changeEvent(event);
+    }
+
+private:
+    TForm& form_;
+    QScrollArea* scrollArea_;
+    ControlSurface* surface_;
+};
+
+} // namespace vcl
+
+namespace vcl::qt {
+
+FormWidgets CreateFormWindow(TForm& form)
+{
+    auto* window = new FormWindow(form);
+    return {WidgetHandle(window), window->Surface()};
+}
+
+bool HasWindowHandle(const QWidget& window) { return window.windowHandle(); }
+
+bool HasNativeWindow(const QWidget& window) { return window.windowHandle() && window.windowHandle()->handle(); }
+
+void CreateNativeWindow(QWidget& window) { window.winId(); }
+
+WindowingSystem CurrentWindowingSystem()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland")))
+        return WindowingSystem::Wayland;
+    return platform == QLatin1String("xcb") ? WindowingSystem::X11 : WindowingSystem::Other;
+}
+
+void Resize(QWidget& window, QSize size) { window.resize(size); }
+
+void SetFixedSize(QWidget& window, QSize size) { window.setFixedSize(size); }
+
+void SetSizeSteps(QWidget& window, QSize base, QSize increment)
+{
+    QWindow* native = window.windowHandle();
+    native->setBaseSize(base);
+    native->setSizeIncrement(increment);
+}
+
+void SyncNativeGeometry(QWidget& window)
+{
+    if (QWindow* native = window.windowHandle())
+        native->setGeometry(window.geometry());
+}
+
+std::optional<QSize> DesktopSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? std::optional(screen->virtualSize()) : std::nullopt;
+}
+
+void ShowWindow(QWidget& window, TWindowState state)
+{
+    switch (state) {
+    case TWindowState::wsMaximized:
+        window.showMaximized();
+        break;
+    case TWindowState::wsMinimized:
+        window.showMinimized();
+        break;
+    case TWindowState::wsNormal:
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+        break;
+    }
+}
+
+void SetWindowTitle(QWidget& window, const QString& title) { window.setWindowTitle(title); }
+
+void SetWindowIcon(QWidget& window, const QIcon& icon) { window.setWindowIcon(icon); }
+
+} // namespace vcl::qt

@@ -1,0 +1,65 @@
+#include "vcl/qt/HintWindow.h"
+
+#include "vcl/Application.h"
+#include "vcl/Canvas.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace vcl {
+namespace {
+
+constexpr int kTextMargin = 2;
+// The hint shows this far below the pointer, clear of the cursor's picture.
+constexpr int kBelowPointer = 20;
+
+} // namespace
+
+THintWindow::THintWindow()
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                           | Qt::WindowTransparentForInput)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFont(QApplication::font("QTipLabel"));
+}
+
+void THintWindow::ActivateHint(const QString& text, QPoint pointer)
+{
+    text_ = text;
+    const QScreen* screen = QGuiApplication::screenAt(pointer);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const int margins = 2 * (kTextMargin + 1);
+    QRect textRect = fontMetrics().boundingRect(QRect(0, 0, desktop.width() - margins, desktop.height()),
+                                                Qt::TextWordWrap, text_);
+    QRect hint(pointer + QPoint(0, kBelowPointer), textRect.size() + QSize(margins, margins));
+    if (hint.right() > desktop.right())
+        hint.moveRight(desktop.right());
+    if (hint.bottom() > desktop.bottom())
+        hint.moveBottom(pointer.y() - 1);
+    hint.moveLeft(std::max(hint.left(), desktop.left()));
+    hint.moveTop(std::max(hint.top(), desktop.top()));
+    setGeometry(hint);
+    show();
+    update();
+}
+
+void THintWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    TCanvas canvas(painter, palette());
+    const TColor background = Application ? Application->HintColor : clInfoBk;
+    canvas.FillRect(rect(), background);
+    canvas.FrameRect(rect().adjusted(0, 0, -1, -1), clInfoText);
+    painter.setPen(canvas.Resolve(clInfoText));
+    const int inset = kTextMargin + 1;
+    painter.drawText(rect().adjusted(inset, inset, -inset, -inset), Qt::TextWordWrap, text_);
+}
+
+} // namespace vcl

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+namespace vcl {
+
+// The tooltip window: a pop-up without a title bar that is never activated,
+// painted in clInfoBk with its text in clInfoText.
+class THintWindow : public QWidget {
+public:
+    THintWindow();
+    void ActivateHint(const QString& text, QPoint pointer);
+    QString Text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+};
+
+} // namespace vcl

@@ -1,0 +1,70 @@
+#include "vcl/qt/Widget.h"
+
+#include "vcl/qt/ControlSurface.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFont>
+#include <QWidget>
+
+namespace vcl {
+
+TWinControl* HostedControlOf(QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (auto* host = dynamic_cast<TControlHost*>(widget))
+            return &host->HostedControl();
+    return nullptr;
+}
+
+} // namespace vcl
+
+namespace vcl::qt {
+
+void WidgetDeleter::operator()(QWidget* widget) const { delete widget; }
+
+WidgetHandle CreateControlSurface(TWinControl& control)
+{
+    WidgetHandle surface(new ControlSurface(control));
+    surface->setMouseTracking(true);
+    return surface;
+}
+
+void SetGeometry(QWidget& widget, const QRect& rect) { widget.setGeometry(rect); }
+
+void SetVisible(QWidget& widget, bool visible) { widget.setVisible(visible); }
+
+void SetParent(QWidget& widget, QWidget* parent) { widget.setParent(parent); }
+
+QSize Size(const QWidget& widget) { return widget.size(); }
+
+void SetMinimumSize(QWidget& widget, QSize size) { widget.setMinimumSize(size); }
+
+void SetFont(QWidget& widget, const QFont& font) { widget.setFont(font); }
+
+void Update(QWidget& widget) { widget.update(); }
+
+void Update(QWidget& widget, const QRect& rect) { widget.update(rect); }
+
+void SetFocusable(QWidget& widget, bool focusable) { widget.setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus); }
+
+bool HasFocus(const QWidget& widget) { return widget.hasFocus(); }
+
+void SetFocus(QWidget& widget) { widget.setFocus(Qt::OtherFocusReason); }
+
+void SetTabOrder(QWidget& first, QWidget& second) { QWidget::setTabOrder(&first, &second); }
+
+std::optional<QPoint> MapToAncestor(const QWidget& widget, const QWidget& ancestor, QPoint point)
+{
+    if (&ancestor != &widget && !ancestor.isAncestorOf(&widget))
+        return std::nullopt;
+    return widget.mapTo(&ancestor, point);
+}
+
+QPoint MapFromGlobal(const QWidget& widget, QPoint globalPoint) { return widget.mapFromGlobal(globalPoint); }
+
+QWidget* WidgetAt(QPoint globalPoint) { return QApplication::widgetAt(globalPoint); }
+
+QPoint PointerPosition() { return QCursor::pos(); }
+
+} // namespace vcl::qt
