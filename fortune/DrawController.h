@@ -26,10 +26,10 @@ public:
 private:
     void DrawAndShowFortune();
 
-    TFortuneView& view;
-    TClock clock;
-    TRandomSource random;
-    std::int32_t drawn = 0;
+    TFortuneView& view_;
+    TClock clock_;
+    TRandomSource random_;
+    std::int32_t drawn_ = 0;
 };
 
 } // namespace fortune

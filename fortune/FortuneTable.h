@@ -11,11 +11,11 @@ namespace fortune {
 // its message is set in the small font, and the message (UTF-8, lines separated
 // by a single line feed, none at the end).
 struct TFortune {
-    int Number;
-    TFortuneControl Picture;
-    std::string Hint;
-    bool SmallFont;
-    std::string Text;
+    int number;
+    TFortuneControl picture;
+    std::string hint;
+    bool smallFont;
+    std::string text;
 };
 
 // The eight fortunes in number order.

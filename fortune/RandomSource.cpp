@@ -5,8 +5,8 @@
 namespace fortune {
 
 namespace {
-constexpr std::uint32_t seedMultiplier = 22695477;               // 0x015A4E35, low word only
-constexpr std::uint64_t stepMultiplier = 0x0000015A00004E35ULL;  // the whole state
+constexpr std::uint32_t kSeedMultiplier = 22695477;               // 0x015A4E35, low word only
+constexpr std::uint64_t kStepMultiplier = 0x0000015A00004E35ULL;  // the whole state
 } // namespace
 
 TRandomSource::TRandomSource()
@@ -17,16 +17,16 @@ TRandomSource::TRandomSource()
 void TRandomSource::Seed(std::uint32_t seed)
 {
     // The short step's own output is not needed: only the state it leaves counts.
-    low = seed * seedMultiplier + 1;
-    high = 0;
+    low_ = seed * kSeedMultiplier + 1;
+    high_ = 0;
 }
 
 std::int32_t TRandomSource::Next()
 {
-    const std::uint64_t state = (std::uint64_t{high} << 32 | low) * stepMultiplier + 1;
-    low = static_cast<std::uint32_t>(state);
-    high = static_cast<std::uint32_t>(state >> 32);
-    return static_cast<std::int32_t>(high & 0x7FFFFFFFu);
+    const std::uint64_t state = (std::uint64_t{high_} << 32 | low_) * kStepMultiplier + 1;
+    low_ = static_cast<std::uint32_t>(state);
+    high_ = static_cast<std::uint32_t>(state >> 32);
+    return static_cast<std::int32_t>(high_ & 0x7FFFFFFFu);
 }
 
 int TRandomSource::NextFortuneNumber()

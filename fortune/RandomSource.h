@@ -21,12 +21,12 @@ public:
     // Next() modulo 8, plus 1: a fortune number 1 to 8.
     int NextFortuneNumber();
 
-    std::uint32_t Low() const { return low; }
-    std::uint32_t High() const { return high; }
+    std::uint32_t Low() const { return low_; }
+    std::uint32_t High() const { return high_; }
 
 private:
-    std::uint32_t low;
-    std::uint32_t high;
+    std::uint32_t low_;
+    std::uint32_t high_;
 };
 
 // The calendar clock: whole seconds since 1970-01-01 00:00:00 UTC, modulo 2^32.

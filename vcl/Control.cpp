@@ -7,7 +7,6 @@
 #include "vcl/Screen.h"
 
 #include <QFont>
-#include <QPainter>
 
 #include <algorithm>
 #include <cstdint>
@@ -320,16 +319,12 @@ void TWinControl::PaintWindow(TCanvas& canvas)
 
 void TWinControl::PaintControls(TCanvas& canvas)
 {
-    QPainter& painter = canvas.Painter();
     for (TControl* control : controls_) {
         auto* graphic = dynamic_cast<TGraphicControl*>(control);
-        if (!graphic || !graphic->Visible())
+        if (!graphic || !graphic->Visible() || !canvas.NeedsPainting(graphic->BoundsRect()))
             continue;
-        painter.save();
-        painter.translate(graphic->Left(), graphic->Top());
-        painter.setClipRect(QRect(0, 0, graphic->Width(), graphic->Height()), Qt::IntersectClip);
-        graphic->Paint(canvas);
-        painter.restore();
+        TCanvas own = canvas.ChildCanvas(graphic->BoundsRect());
+        graphic->Paint(own);
     }
 }
 

@@ -13,6 +13,10 @@ TImage::TImage(TComponent* owner) : TGraphicControl(owner)
     });
 }
 
-void TImage::Paint(TCanvas& canvas) { picture_.Draw(canvas.Painter(), QPoint(0, 0)); }
+void TImage::Paint(TCanvas& canvas)
+{
+    if (TGraphic* graphic = picture_.Graphic())
+        canvas.Draw(QPoint(0, 0), *graphic);
+}
 
 } // namespace vcl

@@ -3,8 +3,6 @@
 #include "vcl/Canvas.h"
 #include "vcl/Properties.h"
 
-#include <QPainter>
-
 namespace vcl {
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner)
@@ -62,7 +60,7 @@ std::string TLabel::AccessibleText() const { return LayoutOf(QString::fromStdStr
 void TLabel::Paint(TCanvas& canvas)
 {
     canvas.FillRect(QRect(0, 0, Width(), Height()), Color());
-    LayoutOf(QString::fromStdString(Caption())).Draw(canvas.Painter(), QPoint(0, 0), canvas.Resolve(Font().Color()));
+    canvas.TextLayout(QPoint(0, 0), LayoutOf(QString::fromStdString(Caption())), Font().Color());
 }
 
 } // namespace vcl

@@ -9,12 +9,7 @@ TPanel::TPanel(TComponent* owner) : TWinControl(owner) { SetHandle(qt::CreateCon
 void TPanel::PaintWindow(TCanvas& canvas)
 {
     const QRect outer(0, 0, Width(), Height());
-    // Light top row and left column; the shadow takes the right column and
-    // the bottom row, corners included.
-    canvas.Line(outer.topLeft(), outer.topRight(), clBtnHighlight);
-    canvas.Line(outer.topLeft(), outer.bottomLeft(), clBtnHighlight);
-    canvas.Line(outer.topRight(), outer.bottomRight(), clBtnShadow);
-    canvas.Line(outer.bottomLeft(), outer.bottomRight(), clBtnShadow);
+    canvas.Frame3D(outer, clBtnHighlight, clBtnShadow);
     canvas.FillRect(outer.adjusted(1, 1, -1, -1), Color());
     PaintControls(canvas);
 }

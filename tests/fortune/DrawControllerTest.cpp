@@ -63,7 +63,7 @@ private:
 
 std::string LabelText(int fortuneNumber)
 {
-    return "SetControlCaption(label, " + FortuneOfNumber(fortuneNumber).Text + ")";
+    return "SetControlCaption(label, " + FortuneOfNumber(fortuneNumber).text + ")";
 }
 
 class DrawControllerTest : public testing::Test {

@@ -112,7 +112,7 @@ class FortuneTextTest : public testing::TestWithParam<TTextCase> {};
 TEST_P(FortuneTextTest, HasItsLengthInCharactersAndInWindows932)
 {
     const TTextCase& c = GetParam();
-    const std::string& text = FortuneOfNumber(c.number).Text;
+    const std::string& text = FortuneOfNumber(c.number).text;
     EXPECT_EQ(CharacterCount(text), c.characters);
 
     const std::optional<std::string> encoded = InWindows932(text);
@@ -126,7 +126,7 @@ TEST_P(FortuneTextTest, HasItsLengthInCharactersAndInWindows932)
 TEST_P(FortuneTextTest, HasItsLinesAndTheirSpacesInPlace)
 {
     const TTextCase& c = GetParam();
-    const std::string& text = FortuneOfNumber(c.number).Text;
+    const std::string& text = FortuneOfNumber(c.number).text;
     EXPECT_EQ(text.find('\r'), std::string::npos);
 
     const std::vector<std::string> lines = LinesOf(text);
@@ -217,8 +217,8 @@ TEST(FortuneTableTest, HoldsTheHintsAndMessagesExactly)
     };
     for (const TLiteralCase& c : cases) {
         SCOPED_TRACE(c.number);
-        EXPECT_EQ(FortuneOfNumber(c.number).Hint, c.hint);
-        EXPECT_EQ(FortuneOfNumber(c.number).Text, c.text);
+        EXPECT_EQ(FortuneOfNumber(c.number).hint, c.hint);
+        EXPECT_EQ(FortuneOfNumber(c.number).text, c.text);
     }
 }
 
@@ -229,9 +229,9 @@ TEST(FortuneTableTest, HoldsTheEightFortunesInNumberOrder)
         SCOPED_TRACE(number);
         const TFortune& fortune = FortuneOfNumber(number);
         EXPECT_EQ(&fortune, &table[number - 1]);
-        EXPECT_EQ(fortune.Number, number);
-        EXPECT_EQ(ControlName(fortune.Picture), "Image" + std::to_string(number));
-        EXPECT_EQ(fortune.SmallFont, number >= 3 && number <= 7);
+        EXPECT_EQ(fortune.number, number);
+        EXPECT_EQ(ControlName(fortune.picture), "Image" + std::to_string(number));
+        EXPECT_EQ(fortune.smallFont, number >= 3 && number <= 7);
     }
     EXPECT_THROW(FortuneOfNumber(0), std::out_of_range);
     EXPECT_THROW(FortuneOfNumber(9), std::out_of_range);
@@ -240,15 +240,15 @@ TEST(FortuneTableTest, HoldsTheEightFortunesInNumberOrder)
 TEST(FortuneTableTest, HintsNameTheCatsInWindows932)
 {
     for (const TFortune& fortune : FortuneTable()) {
-        SCOPED_TRACE(fortune.Number);
-        EXPECT_EQ(fortune.Hint.empty(), fortune.Number == 8);  // Image8 shows no cat
-        const std::optional<std::string> encoded = InWindows932(fortune.Hint);
+        SCOPED_TRACE(fortune.number);
+        EXPECT_EQ(fortune.hint.empty(), fortune.number == 8);  // Image8 shows no cat
+        const std::optional<std::string> encoded = InWindows932(fortune.hint);
         ASSERT_TRUE(encoded);
-        EXPECT_EQ(Converted(*encoded, "UTF-8", "CP932"), fortune.Hint);
+        EXPECT_EQ(Converted(*encoded, "UTF-8", "CP932"), fortune.hint);
     }
     // The breeds stand in ASCII parentheses; only the credit lines use fullwidth ones.
     for (int number : {1, 2}) {
-        const std::string& hint = FortuneOfNumber(number).Hint;
+        const std::string& hint = FortuneOfNumber(number).hint;
         EXPECT_NE(hint.find('('), std::string::npos);
         EXPECT_TRUE(hint.ends_with(')'));
         EXPECT_EQ(hint.find("（"), std::string::npos);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <random>
 
 #include <jpeglib.h>
@@ -15,6 +16,16 @@ using namespace fixtures;
 namespace {
 
 std::string JpegError(int code) { return "JPEG エラー #" + std::to_string(code); }
+
+// Runs a step that must fail with the library's message number `code`.
+void ExpectJpegError(int code, const std::function<void()>& step) {
+    try {
+        step();
+        FAIL() << "no complaint";
+    } catch (const vcl::EJPEG& error) {
+        EXPECT_EQ(error.Message(), JpegError(code));
+    }
+}
 
 // 16 x 64: four rows of 16 x 16 blocks (Y sampled 2 x 2).
 Bytes TallJpeg() { return EncodeJpeg(TestPattern(16, 64)); }
@@ -106,12 +117,7 @@ TEST(TJPEGImage, ScanCutShortDecodesWhatIsThere) {
 }
 
 TEST(TJPEGImage, NoBytesAtAllIsAnError) {
-    try {
-        vcl::TJPEGImage jpeg(Bytes{});
-        FAIL() << "read without complaint";
-    } catch (const vcl::EJPEG& error) {
-        EXPECT_EQ(error.Message(), JpegError(JERR_INPUT_EMPTY));
-    }
+    ExpectJpegError(JERR_INPUT_EMPTY, [&] { vcl::TJPEGImage jpeg(Bytes{}); });
 }
 
 struct HeaderDamage {
@@ -127,12 +133,7 @@ class DamagedHeader : public testing::TestWithParam<HeaderDamage> {};
 TEST_P(DamagedHeader, IsReportedAtLoad) {
     Bytes bytes = TallJpeg();
     GetParam().change(bytes);
-    try {
-        vcl::TJPEGImage jpeg(bytes);
-        FAIL() << "read without complaint";
-    } catch (const vcl::EJPEG& error) {
-        EXPECT_EQ(error.Message(), JpegError(GetParam().code));
-    }
+    ExpectJpegError(GetParam().code, [&] { vcl::TJPEGImage jpeg(bytes); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,12 +165,7 @@ TEST_P(DamagedAfterHeader, IsReportedAtTheFirstDrawOnlyAndKeepsWhatWasDecoded) {
     vcl::TJPEGImage jpeg(damaged);
     ASSERT_EQ(jpeg.Width(), 16);
 
-    try {
-        Render(jpeg, {16, 64});
-        FAIL() << "first draw did not complain";
-    } catch (const vcl::EJPEG& error) {
-        EXPECT_EQ(error.Message(), JpegError(GetParam().code));
-    }
+    ExpectJpegError(GetParam().code, [&] { Render(jpeg, {16, 64}); });
     EXPECT_EQ(jpeg.DecodeCount(), 1);
 
     QImage canvas;
@@ -213,12 +209,7 @@ TEST(TJPEGImage, ColourSpaceNoBitmapHoldsIsReportedAtTheFirstDraw) {
     vcl::TJPEGImage jpeg(EncodeJpeg(TestPattern(16, 16), {.cmyk = true}));
     EXPECT_EQ(jpeg.Width(), 16);
     EXPECT_FALSE(jpeg.Grayscale());
-    try {
-        Render(jpeg, {16, 16});
-        FAIL() << "four-component data was drawn without complaint";
-    } catch (const vcl::EJPEG& error) {
-        EXPECT_EQ(error.Message(), JpegError(JERR_CONVERSION_NOTIMPL));
-    }
+    ExpectJpegError(JERR_CONVERSION_NOTIMPL, [&] { Render(jpeg, {16, 16}); });
     EXPECT_TRUE(jpeg.Bitmap().isNull());
     EXPECT_EQ(jpeg.DecodeCount(), 1);
 }
@@ -233,12 +224,7 @@ TEST(TJPEGImage, AbsurdFrameSizeIsRefusedAtDecodeWithoutAllocating) {
     vcl::TJPEGImage jpeg(bytes);
     EXPECT_EQ(jpeg.Width(), 60000);
     EXPECT_EQ(jpeg.Height(), 60000);
-    try {
-        Render(jpeg, {16, 16});
-        FAIL() << "decoded without complaint";
-    } catch (const vcl::EJPEG& error) {
-        EXPECT_EQ(error.Message(), JpegError(JERR_OUT_OF_MEMORY));
-    }
+    ExpectJpegError(JERR_OUT_OF_MEMORY, [&] { Render(jpeg, {16, 16}); });
     EXPECT_TRUE(jpeg.Bitmap().isNull());
 }
 

@@ -56,12 +56,12 @@ TEST_F(AccessibilityEvents, ThePressAnnouncesTheMessageAndThePictures)
     std::set<std::string> pictureChanges;
     for (const Received& event : received) {
         if (event.type == QAccessible::NameChanged && event.role == QAccessible::StaticText)
-            messageAnnounced = messageAnnounced || event.name == drawn.Text;
+            messageAnnounced = messageAnnounced || event.name == drawn.text;
         if (event.type == QAccessible::StateChanged && event.role == QAccessible::Graphic)
             pictureChanges.insert(event.description + (event.invisible ? " hidden" : " shown"));
     }
     EXPECT_TRUE(messageAnnounced);
-    EXPECT_EQ(pictureChanges, (std::set<std::string>{"楽しい、楽しい、ルナパだよ～ hidden", drawn.Hint + " shown"}));
+    EXPECT_EQ(pictureChanges, (std::set<std::string>{"楽しい、楽しい、ルナパだよ～ hidden", drawn.hint + " shown"}));
 }
 
 } // namespace

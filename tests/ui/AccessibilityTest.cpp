@@ -35,7 +35,7 @@ TEST_P(MainWindowPressAccessibility, AfterThePressTheFortunesMessageAndItsCatAre
     clockSeconds = GetParam().clockSeconds;
     Press();
     const fortune::TFortune& drawn = DrawnFortune();
-    ASSERT_EQ(drawn.Number, GetParam().number);
+    ASSERT_EQ(drawn.number, GetParam().number);
 
     const auto buttons = WithRole(window, QAccessible::Button);
     ASSERT_EQ(buttons.size(), 1u);
@@ -43,11 +43,11 @@ TEST_P(MainWindowPressAccessibility, AfterThePressTheFortunesMessageAndItsCatAre
 
     const auto texts = WithRole(window, QAccessible::StaticText);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(Text(texts[0], QAccessible::Name), drawn.Text);
+    EXPECT_EQ(Text(texts[0], QAccessible::Name), drawn.text);
 
     const auto shown = Shown(WithRole(window, QAccessible::Graphic));
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(Text(shown[0], QAccessible::Description), drawn.Hint);
+    EXPECT_EQ(Text(shown[0], QAccessible::Description), drawn.hint);
 
     // A screen reader asking what lies under a point gets the shown picture,
     // not the hidden ones in the same place.

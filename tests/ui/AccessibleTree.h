@@ -73,7 +73,7 @@ protected:
     {
         vcl::TImage* picture = VisiblePicture();
         for (const fortune::TFortune& drawn : fortune::FortuneTable())
-            if (picture && fortune::ControlName(drawn.Picture) == picture->Name())
+            if (picture && fortune::ControlName(drawn.picture) == picture->Name())
                 return drawn;
         throw std::logic_error("no fortune picture is shown");
     }

@@ -184,8 +184,8 @@ TEST_P(MainWindowPressHints, APressTakesTheTaglineAwayAndThePictureShowsItsOwnHi
     EXPECT_FALSE(hintShowingAtThePress);
 
     const fortune::TFortune& drawn = fortune::FortuneOfNumber(GetParam().number);
-    ASSERT_EQ(VisiblePicture(), form->FindComponent(std::string(fortune::ControlName(drawn.Picture))));
-    if (drawn.Hint.empty()) {
+    ASSERT_EQ(VisiblePicture(), form->FindComponent(std::string(fortune::ControlName(drawn.picture))));
+    if (drawn.hint.empty()) {
         WaitPastThePause();
         EXPECT_FALSE(HintShowing());
         return;
@@ -194,7 +194,7 @@ TEST_P(MainWindowPressHints, APressTakesTheTaglineAwayAndThePictureShowsItsOwnHi
     ASSERT_FALSE(times.keys.empty());
     ASSERT_FALSE(times.shown.empty());
     EXPECT_GE(times.shown.front() - times.keys.front(), Application->HintPause);
-    EXPECT_EQ(HintWindow().Text().toStdString(), drawn.Hint);
+    EXPECT_EQ(HintWindow().Text().toStdString(), drawn.hint);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fortunes, MainWindowPressHints, testing::ValuesIn(test_support::kPressedFortunes),

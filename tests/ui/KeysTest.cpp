@@ -137,7 +137,7 @@ TEST_F(MainWindowKeys, APressThroughTheKeyboardShowsTheFortuneOfItsSecond)
     EXPECT_EQ(form->Button1->Caption(), "閉じる");
     EXPECT_EQ(form->Panel1->Color(), clYellow);
     EXPECT_EQ(VisiblePicture(), form->Image8);
-    EXPECT_EQ(form->label->Caption(), fortune::FortuneOfNumber(8).Text);
+    EXPECT_EQ(form->label->Caption(), fortune::FortuneOfNumber(8).text);
 }
 
 // A fortune whose credit line is wider than the window brings up the scroll

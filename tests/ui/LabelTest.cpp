@@ -46,12 +46,12 @@ TEST_F(MainWindowLabel, TakesTheSizeOfEachFortunesText)
     for (const auto& [number, size] : fortunes) {
         const fortune::TFortune& record = fortune::FortuneOfNumber(number);
         auto window = MakeForm();
-        if (record.SmallFont)
+        if (record.smallFont)
             window->SetControlFontSize(TFortuneControl::label, 9);
-        window->SetControlCaption(TFortuneControl::label, record.Text);
+        window->SetControlCaption(TFortuneControl::label, record.text);
         const TLabel& label = *window->label;
         EXPECT_EQ(label.BoundsRect(), QRect(QPoint(16, 229), size)) << "fortune " << number;
-        EXPECT_EQ(label.Width(), WidestLine(record.Text, label.Font())) << "fortune " << number;
+        EXPECT_EQ(label.Width(), WidestLine(record.text, label.Font())) << "fortune " << number;
     }
 }
 

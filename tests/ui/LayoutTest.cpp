@@ -121,11 +121,11 @@ TEST_F(MainWindowLayout, ColoursFontsAndHintsAreTheStoredOnesOrTheParents)
 TEST_F(MainWindowLayout, EachFortunePictureHintsItsFortunesCat)
 {
     for (const fortune::TFortune& record : fortune::FortuneTable()) {
-        const std::string name(fortune::ControlName(record.Picture));
+        const std::string name(fortune::ControlName(record.picture));
         auto* picture = dynamic_cast<TImage*>(form->FindComponent(name));
         ASSERT_NE(picture, nullptr) << name;
-        EXPECT_EQ(picture->Hint(), record.Hint) << name;
-        EXPECT_EQ(name, "Image" + std::to_string(record.Number));
+        EXPECT_EQ(picture->Hint(), record.hint) << name;
+        EXPECT_EQ(name, "Image" + std::to_string(record.number));
     }
 }
 

@@ -126,7 +126,7 @@ TEST_F(MainWindowPaint, TheEmptyLabelShowsNothingAgainstTheForm)
 
 TEST_F(MainWindowPaint, TheLabelShowsAFortuneInTheWindowTextColour)
 {
-    form->SetControlCaption(fortune::TFortuneControl::label, fortune::FortuneTable()[0].Text);
+    form->SetControlCaption(fortune::TFortuneControl::label, fortune::FortuneTable()[0].text);
     const QImage client = GrabClient();
     const QRect label = form->label->BoundsRect();
     const QColor text = Resolve(*form, clWindowText);

@@ -64,7 +64,7 @@ TEST_P(MainWindowView, EachOperationChangesOnlyItsProperty)
     }
 }
 
-const std::string kFiveLines = fortune::FortuneTable()[2].Text;
+const std::string kFiveLines = fortune::FortuneTable()[2].text;
 
 TFont LabelFont(int height)
 {

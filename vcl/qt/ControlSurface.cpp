@@ -8,6 +8,7 @@
 #include "vcl/Form.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace vcl {
@@ -18,10 +19,10 @@ ControlSurface::ControlSurface(TWinControl& control, QWidget* parent) : QWidget(
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ControlSurface::paintEvent(QPaintEvent*)
+void ControlSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    TCanvas canvas(painter, palette());
+    TCanvas canvas(painter, palette(), event->rect());
     RunPaint([&] { control_.PaintWindow(canvas); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -50,16 +51,15 @@ void THintWindow::ActivateHint(const QString& text, QPoint pointer)
     update();
 }
 
-void THintWindow::paintEvent(QPaintEvent*)
+void THintWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    TCanvas canvas(painter, palette());
+    TCanvas canvas(painter, palette(), event->rect());
     const TColor background = Application ? Application->HintColor : clInfoBk;
     canvas.FillRect(rect(), background);
     canvas.FrameRect(rect().adjusted(0, 0, -1, -1), clInfoText);
-    painter.setPen(canvas.Resolve(clInfoText));
     const int inset = kTextMargin + 1;
-    painter.drawText(rect().adjusted(inset, inset, -inset, -inset), Qt::TextWordWrap, text_);
+    canvas.WrappedText(rect().adjusted(inset, inset, -inset, -inset), text_, clInfoText);
 }
 
 } // namespace vcl
