@@ -30,7 +30,7 @@ void TComponent::DestroyComponents()
     }
 }
 
-void TComponent::RegisterProperty(const std::string& name, TPropertySetter setter)
+void TComponent::AddProperty(const std::string& name, TPropertySetter setter)
 {
     properties_[name] = std::move(setter);
 }
