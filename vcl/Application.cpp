@@ -3,6 +3,7 @@
 #include "vcl/Events.h"
 #include "vcl/Form.h"
 #include "vcl/Hints.h"
+#include "vcl/Messages.h"
 #include "vcl/graphics/Icon.h"
 #include "vcl/qt/MessageBox.h"
 #include "vcl/qt/QtApplication.h"
@@ -37,11 +38,10 @@ std::string TypeName(const std::type_info& type)
 // the system's report of a fault, naming the type and the program.
 void ShowForeignException(const std::string& typeName, const std::string& detail, const std::string& program)
 {
-    QString text = QStringLiteral("例外 %1 がモジュール %2 で発生しました。")
-                       .arg(QString::fromStdString(typeName), QString::fromStdString(program));
+    QString text = QString::fromStdString(ForeignException(typeName, program));
     if (!detail.empty())
         text += QLatin1Char('\n') + QString::fromStdString(detail);
-    qt::ShowFaultBox(QStringLiteral("アプリケーション エラー"), text);
+    qt::ShowFaultBox(QString::fromUtf8(kApplicationErrorTitle), text);
 }
 
 } // namespace

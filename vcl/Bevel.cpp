@@ -7,13 +7,17 @@ namespace vcl {
 
 TBevel::TBevel(TComponent* owner) : TGraphicControl(owner)
 {
-    RegisterProperty("Shape", [](const TFormValue& v) {
-        EnumValue<TBevelShape>(v, {{"bsFrame", TBevelShape::bsFrame}});
-    });
-    RegisterProperty("Style", [this](const TFormValue& v) {
-        style_ = EnumValue<TBevelStyle>(v, {{"bsLowered", TBevelStyle::bsLowered}, {"bsRaised", TBevelStyle::bsRaised}});
-        Invalidate();
-    });
+    // The one shape there is: the value is checked, and there is nothing to keep.
+    RegisterProperty("Shape", [](TBevelShape) {});
+    RegisterProperty("Style", &TBevel::SetStyle);
+}
+
+void TBevel::SetStyle(TBevelStyle style)
+{
+    if (style_ == style)
+        return;
+    style_ = style;
+    Invalidate();
 }
 
 void TBevel::Paint(TCanvas& canvas)

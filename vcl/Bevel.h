@@ -14,6 +14,9 @@ class TBevel : public TGraphicControl {
 public:
     explicit TBevel(TComponent* owner);
 
+    TBevelStyle Style() const { return style_; }
+    void SetStyle(TBevelStyle style);
+
     void Paint(TCanvas& canvas) override;
 
 private:

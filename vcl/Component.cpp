@@ -1,6 +1,7 @@
 #include "vcl/Component.h"
 
 #include "vcl/Exceptions.h"
+#include "vcl/Messages.h"
 #include "vcl/Properties.h"
 
 namespace vcl {
@@ -30,7 +31,7 @@ void TComponent::DestroyComponents()
     }
 }
 
-void TComponent::RegisterProperty(const std::string& name, TPropertySetter setter)
+void TComponent::AddProperty(const std::string& name, TPropertySetter setter)
 {
     properties_[name] = std::move(setter);
 }
@@ -41,13 +42,11 @@ void TComponent::SetProperty(const TFormProperty& property)
 {
     const auto found = properties_.find(property.name);
     if (found == properties_.end())
-        throw EReadError("プロパティ " + property.name + " は存在しません（"
-                         + std::to_string(property.line) + " 行目）");
+        throw EReadError(UnknownProperty(property.name, property.line));
     try {
         found->second(property.value);
     } catch (const EPropertyValue&) {
-        throw EReadError("プロパティ " + property.name + " の値が不正です（"
-                         + std::to_string(property.line) + " 行目）");
+        throw EReadError(InvalidPropertyValue(property.name, property.line));
     }
 }
 
@@ -55,7 +54,7 @@ void TComponent::SetEvent(const std::string& name, TNotifyEvent handler, int lin
 {
     const auto found = events_.find(name);
     if (found == events_.end())
-        throw EReadError("イベント " + name + " は存在しません（" + std::to_string(line) + " 行目）");
+        throw EReadError(UnknownEvent(name, line));
     *found->second = std::move(handler);
 }
 

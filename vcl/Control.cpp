@@ -24,35 +24,22 @@ TControl::TControl(TComponent* owner) : TComponent(owner)
         FontChanged();
     };
 
-    RegisterProperty("Left", [this](const TFormValue& v) { SetBounds(IntValue(v), Top(), Width(), Height()); });
-    RegisterProperty("Top", [this](const TFormValue& v) { SetBounds(Left(), IntValue(v), Width(), Height()); });
-    RegisterProperty("Width", [this](const TFormValue& v) { SetBounds(Left(), Top(), IntValue(v), Height()); });
-    RegisterProperty("Height", [this](const TFormValue& v) { SetBounds(Left(), Top(), Width(), IntValue(v)); });
-    RegisterProperty("Visible", [this](const TFormValue& v) { SetVisible(BooleanValue(v)); });
-    RegisterProperty("Color", [this](const TFormValue& v) { SetColor(ColorValue(v)); });
-    RegisterProperty("ParentColor", [this](const TFormValue& v) { SetParentColor(BooleanValue(v)); });
-    RegisterProperty("Font.Charset", [this](const TFormValue& v) {
-        font_.SetCharset(EnumValue<int>(v, {{"DEFAULT_CHARSET", DEFAULT_CHARSET}, {"SHIFTJIS_CHARSET", SHIFTJIS_CHARSET}}));
-    });
-    RegisterProperty("Font.Color", [this](const TFormValue& v) { font_.SetColor(ColorValue(v)); });
-    RegisterProperty("Font.Height", [this](const TFormValue& v) { font_.SetHeight(IntValue(v)); });
-    RegisterProperty("Font.Name", [this](const TFormValue& v) { font_.SetName(StringValue(v)); });
-    RegisterProperty("Font.Style", [this](const TFormValue& v) {
-        TFontStyles style;
-        for (const std::string& member : SetValue(v).members) {
-            bool& flag = member == "fsBold"        ? style.bold
-                       : member == "fsItalic"      ? style.italic
-                       : member == "fsUnderline"   ? style.underline
-                       : member == "fsStrikeOut"   ? style.strikeOut
-                                                   : throw EPropertyValue();
-            flag = true;
-        }
-        font_.SetStyle(style);
-    });
-    RegisterProperty("ParentFont", [this](const TFormValue& v) { SetParentFont(BooleanValue(v)); });
-    RegisterProperty("Hint", [this](const TFormValue& v) { SetHint(StringValue(v)); });
-    RegisterProperty("ShowHint", [this](const TFormValue& v) { SetShowHint(BooleanValue(v)); });
-    RegisterProperty("ParentShowHint", [this](const TFormValue& v) { SetParentShowHint(BooleanValue(v)); });
+    RegisterProperty("Left", &TControl::SetLeft);
+    RegisterProperty("Top", &TControl::SetTop);
+    RegisterProperty("Width", &TControl::SetWidth);
+    RegisterProperty("Height", &TControl::SetHeight);
+    RegisterProperty("Visible", &TControl::SetVisible);
+    RegisterProperty("Color", &TControl::SetColor);
+    RegisterProperty("ParentColor", &TControl::SetParentColor);
+    RegisterProperty("Font.Charset", font_, &TFont::SetCharset);
+    RegisterProperty("Font.Color", font_, &TFont::SetColor);
+    RegisterProperty("Font.Height", font_, &TFont::SetHeight);
+    RegisterProperty("Font.Name", font_, &TFont::SetName);
+    RegisterProperty("Font.Style", font_, &TFont::SetStyle);
+    RegisterProperty("ParentFont", &TControl::SetParentFont);
+    RegisterProperty("Hint", &TControl::SetHint);
+    RegisterProperty("ShowHint", &TControl::SetShowHint);
+    RegisterProperty("ParentShowHint", &TControl::SetParentShowHint);
 }
 
 TControl::~TControl()
@@ -65,7 +52,7 @@ TControl::~TControl()
 
 void TControl::RegisterCaptionProperty()
 {
-    RegisterProperty("Caption", [this](const TFormValue& v) { SetCaption(StringValue(v)); });
+    RegisterProperty("Caption", &TControl::SetCaption);
 }
 
 void TControl::SetParent(TWinControl* parent)
@@ -235,8 +222,8 @@ void TGraphicControl::VisibleChanged()
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner)
 {
-    RegisterProperty("TabOrder", [this](const TFormValue& v) { SetTabOrder(IntValue(v)); });
-    RegisterProperty("TabStop", [this](const TFormValue& v) { SetTabStop(BooleanValue(v)); });
+    RegisterProperty("TabOrder", &TWinControl::SetTabOrder);
+    RegisterProperty("TabStop", &TWinControl::SetTabStop);
 }
 
 TWinControl::~TWinControl()

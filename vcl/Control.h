@@ -37,6 +37,10 @@ public:
     int Height() const { return bounds_.height(); }
     QRect BoundsRect() const { return bounds_; }
     void SetBounds(int left, int top, int width, int height);
+    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+    void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+    void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);

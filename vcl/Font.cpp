@@ -68,7 +68,7 @@ void TFont::SetName(const std::string& name)
     }
 }
 
-void TFont::SetCharset(int charset)
+void TFont::SetCharset(TFontCharset charset)
 {
     if (charset_ != charset) {
         charset_ = charset;

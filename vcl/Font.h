@@ -9,8 +9,8 @@ class QFont;
 
 namespace vcl {
 
-inline constexpr int DEFAULT_CHARSET = 1;
-inline constexpr int SHIFTJIS_CHARSET = 128;
+// The character sets a font may be asked for, by their numbers.
+enum TFontCharset { DEFAULT_CHARSET = 1, SHIFTJIS_CHARSET = 128 };
 
 struct TFontStyles {
     bool bold = false;
@@ -30,7 +30,7 @@ public:
     TFont& operator=(const TFont& other);  // takes the look, keeps OnChange
 
     const std::string& Name() const { return name_; }
-    int Charset() const { return charset_; }
+    TFontCharset Charset() const { return charset_; }
     int Height() const { return height_; }
     int Size() const;
     TFontStyles Style() const { return style_; }
@@ -38,7 +38,7 @@ public:
     int PixelsPerInch() const { return pixelsPerInch_; }
 
     void SetName(const std::string& name);
-    void SetCharset(int charset);
+    void SetCharset(TFontCharset charset);
     void SetHeight(int height);
     void SetSize(int points);
     void SetStyle(TFontStyles style);
@@ -59,7 +59,7 @@ private:
     void Changed();
 
     std::string name_;
-    int charset_ = DEFAULT_CHARSET;
+    TFontCharset charset_ = DEFAULT_CHARSET;
     int height_ = -11;
     TFontStyles style_;
     TColor color_ = clWindowText;

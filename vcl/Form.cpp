@@ -20,27 +20,21 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
     SetVisible(false);
 
     RegisterCaptionProperty();
-    RegisterProperty("ClientWidth", [this](const TFormValue& v) { designClientSize_.setWidth(IntValue(v)); });
-    RegisterProperty("ClientHeight", [this](const TFormValue& v) { designClientSize_.setHeight(IntValue(v)); });
-    RegisterProperty("BorderStyle", [this](const TFormValue& v) {
-        borderStyle_ = EnumValue<TBorderStyle>(v, {{"bsSingle", TBorderStyle::bsSingle},
-                                                   {"bsSizeable", TBorderStyle::bsSizeable}});
-    });
-    RegisterProperty("Position", [this](const TFormValue& v) {
-        position_ = EnumValue<TPosition>(v, {{"poDesigned", TPosition::poDesigned},
-                                             {"poDesktopCenter", TPosition::poDesktopCenter}});
-    });
-    RegisterProperty("AutoScroll", [this](const TFormValue& v) { autoScroll_ = BooleanValue(v); });
-    RegisterProperty("Scaled", [this](const TFormValue& v) { scaled_ = BooleanValue(v); });
-    RegisterProperty("PixelsPerInch", [this](const TFormValue& v) { designPixelsPerInch_ = IntValue(v); });
-    RegisterProperty("TextHeight", [this](const TFormValue& v) { designTextHeight_ = IntValue(v); });
+    RegisterProperty("ClientWidth", [this](int width) { designClientSize_.setWidth(width); });
+    RegisterProperty("ClientHeight", [this](int height) { designClientSize_.setHeight(height); });
+    RegisterProperty("BorderStyle", &TForm::borderStyle_);
+    RegisterProperty("Position", &TForm::position_);
+    RegisterProperty("AutoScroll", &TForm::autoScroll_);
+    RegisterProperty("Scaled", &TForm::scaled_);
+    RegisterProperty("PixelsPerInch", &TForm::designPixelsPerInch_);
+    RegisterProperty("TextHeight", &TForm::designTextHeight_);
     // OnCreate always comes once construction is complete.
-    RegisterProperty("OldCreateOrder", [](const TFormValue& v) {
-        if (BooleanValue(v))
+    RegisterProperty("OldCreateOrder", [](bool oldCreateOrder) {
+        if (oldCreateOrder)
             throw EPropertyValue();
     });
-    RegisterProperty("Icon.Data", [this](const TFormValue& v) {
-        icon_ = std::make_unique<TIcon>(BinaryValue(v).Span());
+    RegisterProperty("Icon.Data", [this](const TFormValue::Binary& data) {
+        icon_ = std::make_unique<TIcon>(data.Span());
         ApplyIcon();
     });
     RegisterEvent("OnCreate", &OnCreate);

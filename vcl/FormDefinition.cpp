@@ -5,6 +5,7 @@
 
 #include "vcl/Exceptions.h"
 #include "vcl/FormReader.h"
+#include "vcl/Messages.h"
 #include "vcl/Screen.h"
 
 #include <QResource>
@@ -22,10 +23,10 @@ void TForm::ReadDefinition(const std::string& className, const THandlerTable& ha
                    [](unsigned char c) { return char(std::toupper(c)); });
     const QResource resource(QStringLiteral(":/forms/") + QString::fromStdString(resourceName));
     if (!resource.isValid())
-        throw EResNotFound(className + " リソースが見つかりません");
+        throw EResNotFound(ResourceNotFound(className));
     const TFormObject definition = ReadDefinitionResource(resource);
     if (definition.className != className)
-        throw EReadError("フォーム定義のクラス " + definition.className + " は " + className + " ではありません");
+        throw EReadError(DefinitionOfOtherClass(definition.className, className));
 
     ReadFormObject(*this, definition, handlers);
     ApplyTabOrder();

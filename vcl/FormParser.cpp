@@ -1,6 +1,7 @@
 #include "vcl/FormParser.h"
 
 #include "vcl/Exceptions.h"
+#include "vcl/Messages.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,14 +20,14 @@ public:
         TFormObject root = ParseObject(1);
         SkipSpace();
         if (!AtEnd())
-            Fail("text after the last \"end\"");
+            Fail(kTextAfterLastEnd);
         return root;
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const
+    [[noreturn]] void Fail(std::string_view what) const
     {
-        throw EReadError("フォーム定義の " + std::to_string(line_) + " 行目が不正です: " + what);
+        throw EReadError(AtDefinitionLine(line_, what));
     }
 
     bool AtEnd() const { return pos_ >= text_.size(); }
@@ -53,7 +54,7 @@ private:
         while (!AtEnd() && (IsNameChar(Peek()) || (Peek() == '.' && pos_ > start)))
             ++pos_;
         if (pos_ == start)
-            Fail("a name was expected");
+            Fail(kNameExpected);
         return std::string(text_.substr(start, pos_ - start));
     }
 
@@ -61,7 +62,7 @@ private:
     {
         SkipSpace();
         if (Peek() != c)
-            Fail(std::string("\"") + c + "\" was expected");
+            Fail(Expected(std::string(1, c)));
         ++pos_;
     }
 
@@ -81,9 +82,9 @@ private:
         TFormObject object;
         object.line = line_;
         if (PeekWord() != "object")
-            Fail("\"object\" was expected");
+            Fail(Expected("object"));
         if (depth > kMaxFormNesting)
-            Fail("objects nested deeper than " + std::to_string(kMaxFormNesting));
+            Fail(NestedTooDeep(kMaxFormNesting));
         ReadName();
         object.name = ReadName();
         Expect(':');
@@ -91,7 +92,7 @@ private:
         for (;;) {
             SkipSpace();
             if (AtEnd())
-                Fail("\"end\" is missing for object " + object.name);
+                Fail(EndMissing(object.name));
             const std::string word = PeekWord();
             if (word == "end") {
                 ReadName();
@@ -100,7 +101,7 @@ private:
             if (word == "object")
                 object.children.push_back(ParseObject(depth + 1));
             else if (!object.children.empty())
-                Fail("property " + word + " after the children of " + object.name);
+                Fail(PropertyAfterChildren(word, object.name));
             else
                 object.properties.push_back(ParseProperty());
         }
@@ -133,7 +134,7 @@ private:
         else if (IsNameChar(c))
             value.value = TFormValue::Identifier{ReadName()};
         else
-            Fail("a value was expected");
+            Fail(kValueExpected);
         return value;
     }
 
@@ -147,7 +148,7 @@ private:
         std::int64_t number = 0;
         const auto [end, error] = std::from_chars(text_.data() + start, text_.data() + pos_, number);
         if (error != std::errc() || end != text_.data() + pos_)
-            Fail("a whole number was expected");
+            Fail(kIntegerExpected);
         return number;
     }
 
@@ -175,7 +176,7 @@ private:
         ++pos_;
         const std::int64_t code = ParseInteger();
         if (code < 0 || code > 0x10FFFF)
-            Fail("a character code out of range");
+            Fail(kCharacterCodeOutOfRange);
         return std::uint32_t(code);
     }
 
@@ -185,12 +186,12 @@ private:
     {
         const std::uint32_t code = ParseCharacterCode();
         if (code >= 0xDC00 && code <= 0xDFFF)
-            Fail("a character code is half of a pair");
+            Fail(kHalfSurrogatePair);
         if (code < 0xD800 || code > 0xDBFF)
             return code;
         const std::uint32_t low = Peek() == '#' ? ParseCharacterCode() : 0;
         if (low < 0xDC00 || low > 0xDFFF)
-            Fail("a character code is half of a pair");
+            Fail(kHalfSurrogatePair);
         return 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
     }
 
@@ -202,7 +203,7 @@ private:
                 ++pos_;
                 for (;;) {
                     if (AtEnd() || Peek() == '\n')
-                        Fail("a string is not closed");
+                        Fail(kStringNotClosed);
                     if (Peek() == '\'') {
                         ++pos_;
                         if (Peek() != '\'')
@@ -226,7 +227,7 @@ private:
                 ++pos_;
                 SkipSpace();
                 if (Peek() != '\'' && Peek() != '#')
-                    Fail("a string was expected after \"+\"");
+                    Fail(kStringExpectedAfterPlus);
             }
         }
     }
@@ -275,7 +276,7 @@ private:
         int high = -1;
         for (;; ++pos_) {
             if (AtEnd())
-                Fail("a binary block is not closed");
+                Fail(kBinaryNotClosed);
             const char c = text_[pos_];
             if (const std::optional<int> digit = HexDigit(c)) {
                 if (high < 0) {
@@ -290,12 +291,12 @@ private:
                 if (c == '\n')
                     ++line_;
             } else {
-                Fail("a hexadecimal digit was expected");
+                Fail(kHexDigitExpected);
             }
         }
         ++pos_;
         if (high >= 0)
-            Fail("a binary block has an odd number of digits");
+            Fail(kOddHexDigits);
         return bytes;
     }
 

@@ -6,6 +6,7 @@
 #include "vcl/FormStream.h"
 #include "vcl/Image.h"
 #include "vcl/Label.h"
+#include "vcl/Messages.h"
 #include "vcl/Panel.h"
 
 #include <QResource>
@@ -37,8 +38,6 @@ constexpr std::array kControlClasses{
     ControlClass{"TPanel", Make<TPanel>},
 };
 
-std::string AtLine(int line) { return "（" + std::to_string(line) + " 行目）"; }
-
 bool IsEvent(const TFormProperty& property)
 {
     return property.name.starts_with("On") && std::holds_alternative<TFormValue::Identifier>(property.value.value);
@@ -54,7 +53,7 @@ void ApplyProperties(TComponent& component, const TFormObject& definition, const
         const std::string& handlerName = std::get<TFormValue::Identifier>(property.value.value).name;
         const auto handler = handlers.find(handlerName);
         if (handler == handlers.end())
-            throw EReadError("メソッド " + handlerName + " が見つかりません" + AtLine(property.line));
+            throw EReadError(HandlerNotFound(handlerName, property.line));
         component.SetEvent(property.name, handler->second, property.line);
     }
 }
@@ -64,14 +63,14 @@ TControl* CreateControl(const TFormObject& definition, TForm& owner)
     for (const ControlClass& controlClass : kControlClasses)
         if (controlClass.name == definition.className)
             return controlClass.create(&owner);
-    throw EReadError("クラス " + definition.className + " が見つかりません" + AtLine(definition.line));
+    throw EReadError(UnknownClass(definition.className, definition.line));
 }
 
 void ReadChildren(TWinControl& parent, const TFormObject& definition, TForm& form, const THandlerTable& handlers)
 {
     for (const TFormObject& child : definition.children) {
         if (form.FindComponent(child.name))
-            throw EReadError("コンポーネント名 " + child.name + " は既に存在します" + AtLine(child.line));
+            throw EReadError(DuplicateComponentName(child.name, child.line));
         TControl* control = CreateControl(child, form);
         control->BeginLoading();
         control->SetName(child.name);
@@ -80,7 +79,7 @@ void ReadChildren(TWinControl& parent, const TFormObject& definition, TForm& for
         if (!child.children.empty()) {
             auto* container = dynamic_cast<TWinControl*>(control);
             if (!container)
-                throw EReadError(child.className + " は子コントロールを持てません" + AtLine(child.line));
+                throw EReadError(CannotHoldControls(child.className, child.line));
             ReadChildren(*container, child, form, handlers);
         }
     }

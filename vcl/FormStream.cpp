@@ -1,6 +1,7 @@
 #include "vcl/FormStream.h"
 
 #include "vcl/Exceptions.h"
+#include "vcl/Messages.h"
 
 #include <algorithm>
 #include <limits>
@@ -115,28 +116,28 @@ public:
     TFormObject ReadRoot()
     {
         if (!IsFormStream(bytes_))
-            Fail("the signature of a form stream was expected");
+            Fail(kStreamSignatureExpected);
         pos_ = kFormStreamSignature.size();
         TFormObject root = ReadObject(1);
         if (pos_ != bytes_.size())
-            Fail("bytes after the root object");
+            Fail(kBytesAfterRoot);
         return root;
     }
 
 private:
     // Names the byte where the item that is wrong begins, counted from 1.
-    [[noreturn]] void Fail(const std::string& what, std::size_t at) const
+    [[noreturn]] void Fail(std::string_view what, std::size_t at) const
     {
-        throw EReadError("フォームストリームの " + std::to_string(at + 1) + " バイト目が不正です: " + what);
+        throw EReadError(AtStreamByte(at + 1, what));
     }
-    [[noreturn]] void Fail(const std::string& what) const { Fail(what, pos_); }
+    [[noreturn]] void Fail(std::string_view what) const { Fail(what, pos_); }
 
     std::size_t Remaining() const { return bytes_.size() - pos_; }
 
     std::uint8_t ReadByte()
     {
         if (pos_ >= bytes_.size())
-            Fail("the stream ends early");
+            Fail(kStreamEndsEarly);
         return bytes_[pos_++];
     }
 
@@ -147,7 +148,7 @@ private:
         for (int shift = 0;; shift += 7) {
             const std::uint8_t byte = ReadByte();
             if (shift == 63 && byte > 1)
-                Fail("a number past 64 bits", start);
+                Fail(kNumberPast64Bits, start);
             number |= std::uint64_t(byte & 0x7F) << shift;
             if (!(byte & 0x80))
                 return number;
@@ -159,7 +160,7 @@ private:
         const std::size_t start = pos_;
         const std::uint64_t line = ReadNumber();
         if (line > std::uint64_t(std::numeric_limits<int>::max()))
-            Fail("a line number past an int", start);
+            Fail(kLineNumberOutOfRange, start);
         return int(line);
     }
 
@@ -169,7 +170,7 @@ private:
         const std::size_t start = pos_;
         const std::uint64_t count = ReadNumber();
         if (count > Remaining())
-            Fail("a count or length past the end of the stream", start);
+            Fail(kCountPastEnd, start);
         return std::size_t(count);
     }
 
@@ -186,14 +187,14 @@ private:
         const std::size_t start = pos_;
         std::string name = ReadText();
         if (!IsName(name))
-            Fail("a name was expected", start);
+            Fail(kNameExpected, start);
         return name;
     }
 
     TFormObject ReadObject(int depth)
     {
         if (depth > kMaxFormNesting)
-            Fail("objects nested deeper than " + std::to_string(kMaxFormNesting));
+            Fail(NestedTooDeep(kMaxFormNesting));
         TFormObject object;
         object.line = ReadLine();
         object.name = ReadName();
@@ -217,7 +218,7 @@ private:
         const std::size_t start = pos_;
         const std::uint8_t tag = ReadByte();
         if (tag < kInteger || tag > kBinary)
-            Fail("an unknown value tag " + std::to_string(tag), start);
+            Fail(UnknownValueTag(tag), start);
         value.line = ReadLine();
         switch (tag) {
         case kInteger: {
@@ -243,10 +244,10 @@ private:
             const std::size_t length = ReadCount();
             const std::size_t padding = BinaryPadding(pos_, length);
             if (padding > Remaining() - length)
-                Fail("a count or length past the end of the stream", lengthAt);
+                Fail(kCountPastEnd, lengthAt);
             if (std::any_of(bytes_.begin() + std::ptrdiff_t(pos_), bytes_.begin() + std::ptrdiff_t(pos_ + padding),
                             [](std::uint8_t byte) { return byte != 0; }))
-                Fail("padding that is not zero");
+                Fail(kPaddingNotZero);
             pos_ += padding;
             value.value = stream_.Part(pos_, length);
             pos_ += length;

@@ -7,8 +7,8 @@ namespace vcl {
 
 TImage::TImage(TComponent* owner) : TGraphicControl(owner)
 {
-    RegisterProperty("Picture.Data", [this](const TFormValue& v) {
-        picture_.LoadData(BinaryValue(v));
+    RegisterProperty("Picture.Data", [this](const TFormValue::Binary& data) {
+        picture_.LoadData(data);
         Invalidate();
     });
 }

@@ -8,14 +8,24 @@ namespace vcl {
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner)
 {
     RegisterCaptionProperty();
-    RegisterProperty("AutoSize", [this](const TFormValue& v) {
-        autoSize_ = BooleanValue(v);
-        Relayout();
-    });
-    RegisterProperty("ShowAccelChar", [this](const TFormValue& v) {
-        showAccelChar_ = BooleanValue(v);
-        Relayout();
-    });
+    RegisterProperty("AutoSize", &TLabel::SetAutoSize);
+    RegisterProperty("ShowAccelChar", &TLabel::SetShowAccelChar);
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    if (autoSize_ == autoSize)
+        return;
+    autoSize_ = autoSize;
+    Relayout();
+}
+
+void TLabel::SetShowAccelChar(bool showAccelChar)
+{
+    if (showAccelChar_ == showAccelChar)
+        return;
+    showAccelChar_ = showAccelChar;
+    Relayout();
 }
 
 QString TLabel::MeasuredText() const

@@ -12,6 +12,11 @@ class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent* owner);
 
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    bool ShowAccelChar() const { return showAccelChar_; }
+    void SetShowAccelChar(bool showAccelChar);
+
     void Paint(TCanvas& canvas) override;
 
     // Read out as the text shown: accelerator marks taken out, lines broken by LF.

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "vcl/Bevel.h"
 #include "vcl/Colors.h"
+#include "vcl/Component.h"
 #include "vcl/Exceptions.h"
+#include "vcl/Font.h"
+#include "vcl/Form.h"
 #include "vcl/FormParser.h"
 
-#include <cstdint>
-#include <initializer_list>
 #include <string>
-#include <string_view>
-#include <utility>
 
-// Reading typed values out of a form definition's values. Each throws
-// EPropertyValue when the value is of another kind; TComponent::SetProperty
-// turns that into an error naming the property and its line.
+// How a form definition's values are read as properties of each type. Each
+// throws EPropertyValue when the value is of another kind or names no member
+// of the type; TComponent::SetProperty turns that into an error naming the
+// property and its line.
 namespace vcl {
 
 class EPropertyValue : public EReadError {
@@ -20,24 +21,32 @@ public:
     EPropertyValue() : EReadError("property value") {}
 };
 
-std::int64_t IntegerValue(const TFormValue& value);
-int IntValue(const TFormValue& value);
-bool BooleanValue(const TFormValue& value);
-const std::string& StringValue(const TFormValue& value);
-const std::string& IdentifierValue(const TFormValue& value);
-TColor ColorValue(const TFormValue& value);
-const TFormValue::Set& SetValue(const TFormValue& value);
-const TFormValue::Binary& BinaryValue(const TFormValue& value);
+template <>
+int PropertyValue<int>(const TFormValue& value);
+template <>
+bool PropertyValue<bool>(const TFormValue& value);
+template <>
+std::string PropertyValue<std::string>(const TFormValue& value);
+// A colour number, or a colour's name such as clBtnFace.
+template <>
+TColor PropertyValue<TColor>(const TFormValue& value);
+template <>
+TFormValue::Binary PropertyValue<TFormValue::Binary>(const TFormValue& value);
 
-// An identifier looked up in a table of names, such as {"bsSingle", bsSingle}.
-template <class E>
-E EnumValue(const TFormValue& value, std::initializer_list<std::pair<std::string_view, E>> names)
-{
-    const std::string& ident = IdentifierValue(value);
-    for (const auto& [name, member] : names)
-        if (name == ident)
-            return member;
-    throw EPropertyValue();
-}
+// Names, such as bsSingle, of the members of enumerations.
+template <>
+TFontCharset PropertyValue<TFontCharset>(const TFormValue& value);
+template <>
+TBorderStyle PropertyValue<TBorderStyle>(const TFormValue& value);
+template <>
+TPosition PropertyValue<TPosition>(const TFormValue& value);
+template <>
+TBevelShape PropertyValue<TBevelShape>(const TFormValue& value);
+template <>
+TBevelStyle PropertyValue<TBevelStyle>(const TFormValue& value);
+
+// A set such as [fsBold, fsItalic].
+template <>
+TFontStyles PropertyValue<TFontStyles>(const TFormValue& value);
 
 } // namespace vcl

@@ -246,4 +246,45 @@ TEST(FormReader, RefusesAnEventTheClassDoesNotHave)
     }
 }
 
+// Whatever is wrong at a line, the reader or the parser says so in one form,
+// the line first.
+struct LineFaultCase {
+    const char* what;
+    const char* text;
+    const char* start;  // how the message begins
+};
+
+class LineFaultTest : public testing::TestWithParam<LineFaultCase> {};
+
+TEST_P(LineFaultTest, BeginsWithTheDefinitionsLine)
+{
+    TForm form(nullptr);
+    try {
+        ReadFormObject(form, ParseFormDefinition(GetParam().text), {{"Handler", [](TComponent*) {}}});
+        FAIL() << GetParam().what << " was taken";
+    } catch (const EReadError& error) {
+        EXPECT_TRUE(error.Message().starts_with(GetParam().start)) << error.Message();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LineFaultTest,
+    testing::Values(
+        LineFaultCase{"an unknown property", "object F: TForm\n  object L: TLabel\n    Colour = 1\n  end\nend\n",
+                      "フォーム定義の 3 行目: プロパティ Colour "},
+        LineFaultCase{"a wrong value", "object F: TForm\n  object L: TLabel\n    Left = 'ten'\n  end\nend\n",
+                      "フォーム定義の 3 行目: プロパティ Left "},
+        LineFaultCase{"an unknown event", "object F: TForm\n  object L: TLabel\n    OnClick = Handler\n  end\nend\n",
+                      "フォーム定義の 3 行目: イベント OnClick "},
+        LineFaultCase{"an unknown handler", "object F: TForm\n  object B: TButton\n    OnClick = Nowhere\n  end\nend\n",
+                      "フォーム定義の 3 行目: メソッド Nowhere "},
+        LineFaultCase{"an unknown class", "object F: TForm\n  object G: TGadget\n  end\nend\n",
+                      "フォーム定義の 2 行目: クラス TGadget "},
+        LineFaultCase{"a name taken twice", "object F: TForm\n  object L: TLabel\n  end\n  object L: TButton\n  end\nend\n",
+                      "フォーム定義の 4 行目: コンポーネント名 L "},
+        LineFaultCase{"a child on a label", "object F: TForm\n  object L: TLabel\n    object M: TLabel\n    end\n  end\nend\n",
+                      "フォーム定義の 2 行目: TLabel "},
+        LineFaultCase{"a missing equals sign", "object F: TForm\n  Left 1\nend\n", "フォーム定義の 2 行目: 「=」"}),
+    [](const testing::TestParamInfo<LineFaultCase>& info) { return test_support::TestName(info.param.what); });
+
 } // namespace

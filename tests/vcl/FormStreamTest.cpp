@@ -258,30 +258,30 @@ Bytes NestedPanels(int depth)
 INSTANTIATE_TEST_SUITE_P(
     Streams, DamagedStreamTest,
     testing::Values(
-        DamageCase{"an empty stream", {}, 1, "signature"},
-        DamageCase{"a text definition", Bytes{'o', 'b', 'j', 'e', 'c', 't', ' '}, 1, "signature"},
-        DamageCase{"another signature's version", WithByte(OneProperty(), 3, 2), 1, "signature"},
-        DamageCase{"a stream cut in a name", Cut(OneProperty(), 17), 16, "past the end"},
-        DamageCase{"a stream cut before the children", Cut(OneProperty(), 23), 24, "ends early"},
-        DamageCase{"a byte after the root", StreamBuilder().Object().Byte(0).Byte(0).Byte(0).Take(), 16, "after the root"},
-        DamageCase{"an unknown value tag", WithByte(OneProperty(), 20, 6), 21, "tag 6"},
-        DamageCase{"a tag of zero", WithByte(OneProperty(), 20, 0), 21, "tag 0"},
-        DamageCase{"an empty class name", StreamBuilder().Object("F", "").Byte(0).Byte(0).Take(), 8, "a name"},
-        DamageCase{"a name with a space", StreamBuilder().Object("F G").Byte(0).Byte(0).Take(), 6, "a name"},
-        DamageCase{"a name that starts with a dot", WithByte(OneProperty(), 16, '.'), 16, "a name"},
+        DamageCase{"an empty stream", {}, 1, "識別子"},
+        DamageCase{"a text definition", Bytes{'o', 'b', 'j', 'e', 'c', 't', ' '}, 1, "識別子"},
+        DamageCase{"another signature's version", WithByte(OneProperty(), 3, 2), 1, "識別子"},
+        DamageCase{"a stream cut in a name", Cut(OneProperty(), 17), 16, "終わりを超えて"},
+        DamageCase{"a stream cut before the children", Cut(OneProperty(), 23), 24, "途中で終わって"},
+        DamageCase{"a byte after the root", StreamBuilder().Object().Byte(0).Byte(0).Byte(0).Take(), 16, "ルートオブジェクトの後"},
+        DamageCase{"an unknown value tag", WithByte(OneProperty(), 20, 6), 21, "種類 6 は"},
+        DamageCase{"a tag of zero", WithByte(OneProperty(), 20, 0), 21, "種類 0 は"},
+        DamageCase{"an empty class name", StreamBuilder().Object("F", "").Byte(0).Byte(0).Take(), 8, "名前が必要"},
+        DamageCase{"a name with a space", StreamBuilder().Object("F G").Byte(0).Byte(0).Take(), 6, "名前が必要"},
+        DamageCase{"a name that starts with a dot", WithByte(OneProperty(), 16, '.'), 16, "名前が必要"},
         DamageCase{"an identifier with a quote",
                    StreamBuilder().Object().Byte(1).Byte(1).Text("Color").Byte(3).Byte(1).Text("cl'Red").Byte(0).Take(),
-                   24, "a name"},
+                   24, "名前が必要"},
         DamageCase{"a set member that is empty",
                    StreamBuilder().Object().Byte(1).Byte(1).Text("Font.Style").Byte(4).Byte(1).Byte(1).Text("").Byte(0).Take(),
-                   30, "a name"},
-        DamageCase{"a property count past the end", StreamBuilder().Object().Byte(0x7F).Take(), 14, "past the end"},
+                   30, "名前が必要"},
+        DamageCase{"a property count past the end", StreamBuilder().Object().Byte(0x7F).Take(), 14, "終わりを超えて"},
         DamageCase{"a binary length past the end",
                    StreamBuilder().Object().Byte(1).Byte(1).Text("Icon.Data").Byte(5).Byte(1).Byte(0x80).Byte(0x01).Byte(0).Take(),
-                   28, "past the end"},
+                   28, "終わりを超えて"},
         DamageCase{"a line past an int",
                    StreamBuilder().Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x08).Text("F").Text("TForm").Byte(0).Byte(0).Take(),
-                   5, "past an int"},
+                   5, "行番号が範囲外"},
         DamageCase{"a number past 64 bits",
                    [] {
                        StreamBuilder builder;
@@ -290,8 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
                            builder.Byte(0xFF);
                        return builder.Byte(0x02).Byte(0).Take();
                    }(),
-                   23, "64 bits"},
-        DamageCase{"objects nested too deep", NestedPanels(kMaxFormNesting + 1), 892, "deeper than 64"}),
+                   23, "64 ビット"},
+        DamageCase{"objects nested too deep", NestedPanels(kMaxFormNesting + 1), 892, "64 段を超え"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return test_support::TestName(info.param.what); });
 
 TEST(FormStream, TheHandBuiltStreamReadsWhole)

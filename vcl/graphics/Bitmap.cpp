@@ -1,12 +1,12 @@
 #include "vcl/graphics/Bitmap.h"
 
+#include "vcl/Messages.h"
 #include "vcl/graphics/Dib.h"
 #include "vcl/graphics/Display.h"
 
 namespace vcl {
 namespace {
 
-constexpr const char* kInvalidBitmap = "ビットマップイメージが不正です";
 constexpr int kPictureDepth = 24;
 
 // A colour cube of six levels a channel and, between its six greys, forty more greys.

@@ -3,13 +3,13 @@
 #include <QPixmap>
 #include <cstdlib>
 
+#include "vcl/Messages.h"
 #include "vcl/graphics/Dib.h"
 #include "vcl/graphics/Display.h"
 
 namespace vcl {
 namespace {
 
-constexpr const char* kInvalidIcon = "アイコンイメージが不正です";
 constexpr std::uint16_t kIconType = 1;
 constexpr int kPreferredSize = 32;
 constexpr std::size_t kImageBitCountAt = 14;

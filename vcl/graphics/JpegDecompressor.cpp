@@ -1,5 +1,7 @@
 #include "vcl/graphics/JpegDecompressor.h"
 
+#include "vcl/Messages.h"
+
 #include <algorithm>
 #include <string>
 
@@ -13,7 +15,7 @@ constexpr JOCTET kEndOfImage[] = {0xFF, JPEG_EOI};
 
 } // namespace
 
-EJPEG JpegError(int messageCode) { return EJPEG("JPEG エラー #" + std::to_string(messageCode)); }
+EJPEG JpegError(int messageCode) { return EJPEG(JpegErrorMessage(messageCode)); }
 
 JpegDecompressor::JpegDecompressor(std::span<const std::uint8_t> data) : data_(data) {
     jpeg_decompress_struct& info = object_.info;

@@ -3,17 +3,17 @@
 #include <string_view>
 
 #include "vcl/Exceptions.h"
+#include "vcl/Messages.h"
 #include "vcl/graphics/ByteReader.h"
 
 namespace vcl {
 namespace {
 
-constexpr const char* kDamagedRecord = "ピクチャデータが不正です";
 
 } // namespace
 
 void TPicture::LoadData(const SharedBytes& record, const TPictureClasses& classes) {
-    ByteReader<EReadError> reader(record.Span(), kDamagedRecord);
+    ByteReader<EReadError> reader(record.Span(), kInvalidPictureData);
     const auto name = reader.Bytes(reader.U8());
     const GraphicReader* read =
         classes.Find(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
