@@ -2,6 +2,7 @@
 
 #include "app/Entry.h"
 #include "ui/Unit1.h"
+
 #include "vcl/Application.h"
 #include "vcl/graphics/JPEGImage.h"
 #include "vcl/qt/FrameExtents.h"

@@ -6,6 +6,9 @@
 // A second number follows: the nanoseconds of making and filling one more bitmap of that size
 // and format from fresh memory, the part of the decode djpeg, which keeps one row, never pays.
 
+#include "vcl/graphics/Display.h"
+#include "vcl/graphics/JPEGImage.h"
+
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -15,9 +18,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <span>
-
-#include "vcl/graphics/Display.h"
-#include "vcl/graphics/JPEGImage.h"
 
 namespace {
 
@@ -63,7 +63,6 @@ int main(int argc, char** argv)
     fresh.fill(0);
     const std::int64_t freshEnd = MonotonicNanoseconds();
 
-    std::printf("%lld %lld\n", static_cast<long long>(end - start),
-                static_cast<long long>(freshEnd - freshStart));
+    std::printf("%lld %lld\n", static_cast<long long>(end - start), static_cast<long long>(freshEnd - freshStart));
     return 0;
 }

@@ -3,15 +3,15 @@
 // writes the nanoseconds to the file that BENCH_DECODE_LOG names. djpeg's own option
 // parsing and output writing are left out.
 
+#include <dlfcn.h>
+#include <jpeglib.h>
+#include <time.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <type_traits>
-
-#include <dlfcn.h>
-#include <jpeglib.h>
-#include <time.h>
 
 namespace {
 
@@ -82,8 +82,7 @@ boolean jpeg_start_decompress(j_decompress_ptr info)
 
 JDIMENSION jpeg_read_scanlines(j_decompress_ptr info, JSAMPARRAY rows, JDIMENSION count)
 {
-    return Timer().Time<JDIMENSION(j_decompress_ptr, JSAMPARRAY, JDIMENSION)>("jpeg_read_scanlines", info, rows,
-                                                                              count);
+    return Timer().Time<JDIMENSION(j_decompress_ptr, JSAMPARRAY, JDIMENSION)>("jpeg_read_scanlines", info, rows, count);
 }
 
 boolean jpeg_finish_decompress(j_decompress_ptr info)

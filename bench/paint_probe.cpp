@@ -135,8 +135,12 @@ private:
     void Trace(const char* what, QObject* target, std::int64_t nanoseconds = MonotonicNanoseconds())
     {
         if (trace_)
-            std::fprintf(stderr, "probe %lld %s %s %s\n", static_cast<long long>(nanoseconds), what,
-                         target->metaObject()->className(), qPrintable(target->objectName()));
+            std::fprintf(stderr,
+                         "probe %lld %s %s %s\n",
+                         static_cast<long long>(nanoseconds),
+                         what,
+                         target->metaObject()->className(),
+                         qPrintable(target->objectName()));
     }
 
     std::unique_ptr<std::FILE, decltype(&std::fclose)> log_;
@@ -156,10 +160,7 @@ void InstallProbe()
         QCoreApplication::instance()->installEventFilter(new PaintProbe(path, QCoreApplication::instance()));
 }
 
-[[gnu::constructor]] void RegisterProbe()
-{
-    qAddPreRoutine(InstallProbe);
-}
+[[gnu::constructor]] void RegisterProbe() { qAddPreRoutine(InstallProbe); }
 
 } // namespace
 

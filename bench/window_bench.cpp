@@ -1,7 +1,9 @@
 // Start-up and press-to-paint of the real main window, offscreen.
 
-#include "fortune/DrawController.h"
 #include "ui/Unit1.h"
+
+#include "fortune/DrawController.h"
+
 #include "vcl/Application.h"
 #include "vcl/graphics/JPEGImage.h"
 

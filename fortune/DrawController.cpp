@@ -6,15 +6,9 @@
 
 namespace fortune {
 
-TDrawController::TDrawController(TFortuneView& view, TClock clock)
-    : view_(view), clock_(std::move(clock))
-{
-}
+TDrawController::TDrawController(TFortuneView& view, TClock clock) : view_(view), clock_(std::move(clock)) {}
 
-void TDrawController::FormCreate()
-{
-    drawn_ = 0;
-}
+void TDrawController::FormCreate() { drawn_ = 0; }
 
 void TDrawController::Button1Click()
 {

@@ -20,13 +20,10 @@ std::string Repeated(std::string_view piece, int count)
 
 std::string Spaces(int count)
 {
-    return Repeated(" ", count);  // U+0020
+    return Repeated(" ", count); // U+0020
 }
 
-std::string IdeographicSpaces(int count)
-{
-    return Repeated("\u3000", count);
-}
+std::string IdeographicSpaces(int count) { return Repeated("\u3000", count); }
 
 // Lines joined by single line feeds, with none at the end.
 std::string Lines(std::initializer_list<std::string> lines)
@@ -46,14 +43,11 @@ std::string Lines(std::initializer_list<std::string> lines)
 std::string CreditIndent(int closingIdeographicSpaces)
 {
     return IdeographicSpaces(1) + Spaces(5) + IdeographicSpaces(1) + Spaces(2)
-        + IdeographicSpaces(closingIdeographicSpaces);
+           + IdeographicSpaces(closingIdeographicSpaces);
 }
 
 // Five U+0020, one U+3000, two U+0020, twenty-four U+3000.
-std::string RuvoCredit()
-{
-    return Spaces(5) + IdeographicSpaces(1) + Spaces(2) + IdeographicSpaces(24) + "（Ruvo）";
-}
+std::string RuvoCredit() { return Spaces(5) + IdeographicSpaces(1) + Spaces(2) + IdeographicSpaces(24) + "（Ruvo）"; }
 
 std::string ProvidedBy(int closingIdeographicSpaces, std::string_view name)
 {
@@ -64,6 +58,8 @@ std::array<TFortune, 8> BuildTable()
 {
     // Fortunes 3 to 5 share one credit line.
     const std::string sharedCredit = ProvidedBy(14, "豆狸 凪さん）");
+    // One line of source for each line of the slip.
+    // clang-format off
     return {{
         {1, TFortuneControl::Image1, "まこちゃん♀(アメリカンショートヘアー)", false,
          Lines({IdeographicSpaces(1) + "買ったばかりのポーチにネコキックされても怒ら",
@@ -111,6 +107,7 @@ std::array<TFortune, 8> BuildTable()
          Lines({IdeographicSpaces(1) + "今日は猫の機嫌が悪いみたい。",
                 "明日は仲良くしてくれるかなぁ\uFF1F"})},  // U+FF1F fullwidth question mark
     }};
+    // clang-format on
 }
 
 } // namespace

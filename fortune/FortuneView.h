@@ -12,7 +12,14 @@ enum class TFortuneControl {
     Button1,
     Panel1,
     label,
-    Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8,
+    Image1,
+    Image2,
+    Image3,
+    Image4,
+    Image5,
+    Image6,
+    Image7,
+    Image8,
     Form1,
 };
 

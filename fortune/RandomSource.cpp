@@ -5,14 +5,11 @@
 namespace fortune {
 
 namespace {
-constexpr std::uint32_t kSeedMultiplier = 22695477;               // 0x015A4E35, low word only
-constexpr std::uint64_t kStepMultiplier = 0x0000015A00004E35ULL;  // the whole state
+constexpr std::uint32_t kSeedMultiplier = 22695477;              // 0x015A4E35, low word only
+constexpr std::uint64_t kStepMultiplier = 0x0000015A00004E35ULL; // the whole state
 } // namespace
 
-TRandomSource::TRandomSource()
-{
-    Seed(1);
-}
+TRandomSource::TRandomSource() { Seed(1); }
 
 void TRandomSource::Seed(std::uint32_t seed)
 {
@@ -29,19 +26,10 @@ std::int32_t TRandomSource::Next()
     return static_cast<std::int32_t>(high_ & 0x7FFFFFFFu);
 }
 
-int TRandomSource::NextFortuneNumber()
-{
-    return Next() % 8 + 1;
-}
+int TRandomSource::NextFortuneNumber() { return Next() % 8 + 1; }
 
-std::uint32_t ClockSeconds()
-{
-    return ClockSecondsOf(std::time(nullptr));
-}
+std::uint32_t ClockSeconds() { return ClockSecondsOf(std::time(nullptr)); }
 
-std::uint32_t ClockSecondsOf(std::int64_t calendarSeconds)
-{
-    return static_cast<std::uint32_t>(calendarSeconds);
-}
+std::uint32_t ClockSecondsOf(std::int64_t calendarSeconds) { return static_cast<std::uint32_t>(calendarSeconds); }
 
 } // namespace fortune

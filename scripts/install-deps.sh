@@ -8,7 +8,7 @@ if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
              xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick
              appstream desktop-file-utils dpkg-dev file wmctrl lintian piuparts debootstrap
-             clang libclang-rt-14-dev llvm strace valgrind libjpeg-turbo-progs hyperfine
+             clang clang-format libclang-rt-14-dev llvm strace valgrind libjpeg-turbo-progs hyperfine
              dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-pil
              xfwm4 metacity mutter kwin-x11 kwin-style-breeze weston xwayland qt6-wayland)
 fi

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds everything and runs every test, in
 # stages, each timed:
+#   format     every C++ file laid out as .clang-format says
 #   build      the program and its tests (build-test)
 #   test       every test of that build: unit, offscreen widget, end-to-end
 #              under Xvfb, the strace audit, the valgrind leak check, the soak
@@ -40,6 +41,7 @@ sanitizer_options=(
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
 )
 
+stage format scripts/check-format.sh
 stage build bash -c 'cmake -S . -B build-test -DBUILD_TESTING=ON && cmake --build build-test --parallel "$1"' - "$jobs"
 stage test ctest --test-dir build-test --output-on-failure --timeout 600 "$@"
 # Sanitizers want a frame pointer and little inlining to name the right lines.

@@ -9,10 +9,11 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(vcl::TComponent* Owner, fortune::TDrawController::TClock clock)
     : vcl::TForm(Owner), drawController_(*this, std::move(clock))
 {
-    ReadDefinition("TForm1", {
-        {"FormCreate", [this](vcl::TComponent* sender) { FormCreate(sender); }},
-        {"Button1Click", [this](vcl::TComponent* sender) { Button1Click(sender); }},
-    });
+    ReadDefinition("TForm1",
+                   {
+                       {"FormCreate", [this](vcl::TComponent* sender) { FormCreate(sender); }},
+                       {"Button1Click", [this](vcl::TComponent* sender) { Button1Click(sender); }},
+                   });
     Bevel1 = Field<vcl::TBevel>("Bevel1");
     label = Field<vcl::TLabel>("label");
     Panel1 = Field<vcl::TPanel>("Panel1");
@@ -57,10 +58,7 @@ void TForm1::SetControlCaption(fortune::TFortuneControl control, const std::stri
     ControlOf(control).SetCaption(text);
 }
 
-void TForm1::SetControlShowHint(fortune::TFortuneControl control, bool show)
-{
-    ControlOf(control).SetShowHint(show);
-}
+void TForm1::SetControlShowHint(fortune::TFortuneControl control, bool show) { ControlOf(control).SetShowHint(show); }
 
 void TForm1::SetControlColor(fortune::TFortuneControl control, fortune::TColorNumber color)
 {

@@ -2,6 +2,7 @@
 
 #include "fortune/DrawController.h"
 #include "fortune/FortuneView.h"
+
 #include "vcl/Bevel.h"
 #include "vcl/Button.h"
 #include "vcl/Form.h"

@@ -32,7 +32,7 @@ private:
     QAccessibleInterface* Interface();
 
     TGraphicControl& control_;
-    QAccessibleInterface* interface_ = nullptr;  // owned by Qt's registry until deleted
+    QAccessibleInterface* interface_ = nullptr; // owned by Qt's registry until deleted
 };
 
 // Lets Qt's accessibility see the graphic controls on the control surfaces.

@@ -29,8 +29,7 @@ namespace {
 std::string TypeName(const std::type_info& type)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? name.get() : type.name();
 }
 
@@ -124,8 +123,8 @@ void TApplication::LoadApplicationIcon()
     if (!resource.open(QIODevice::ReadOnly))
         return;
     const QByteArray data = resource.readAll();
-    SetIcon(std::make_unique<TIcon>(std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
-                                              std::size_t(data.size()))));
+    SetIcon(std::make_unique<TIcon>(
+        std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size()))));
 }
 
 void TApplication::Initialize()
@@ -181,7 +180,8 @@ void TApplication::Run()
 void TApplication::Terminate()
 {
     // The quit goes into the queue, and the loop ends when it takes it.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { EndLoop(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [this] { EndLoop(); }, Qt::QueuedConnection);
 }
 
 void TApplication::EndLoop()

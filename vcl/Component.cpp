@@ -18,10 +18,7 @@ TComponent* TComponent::FindComponent(std::string_view name) const
     return nullptr;
 }
 
-void TComponent::InsertComponent(std::unique_ptr<TComponent> component)
-{
-    components_.push_back(std::move(component));
-}
+void TComponent::InsertComponent(std::unique_ptr<TComponent> component) { components_.push_back(std::move(component)); }
 
 void TComponent::DestroyComponents()
 {
@@ -31,10 +28,7 @@ void TComponent::DestroyComponents()
     }
 }
 
-void TComponent::AddProperty(const std::string& name, TPropertySetter setter)
-{
-    properties_[name] = std::move(setter);
-}
+void TComponent::AddProperty(const std::string& name, TPropertySetter setter) { properties_[name] = std::move(setter); }
 
 void TComponent::RegisterEvent(const std::string& name, TNotifyEvent* slot) { events_[name] = slot; }
 

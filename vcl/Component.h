@@ -89,8 +89,7 @@ protected:
     }
     // A property kept in a field that nothing else needs to follow.
     template <class C, class Value>
-        requires(!std::is_function_v<Value>)
-    void RegisterProperty(const std::string& name, Value C::*field)
+    requires(!std::is_function_v<Value>) void RegisterProperty(const std::string& name, Value C::*field)
     {
         static_assert(std::is_base_of_v<TComponent, C>);
         AddProperty(name, [self = static_cast<C*>(this), field](const TFormValue& value) {
@@ -99,7 +98,7 @@ protected:
     }
     // A property with no setter of its own: a lambda taking the typed value.
     template <class Setter>
-        requires std::is_class_v<Setter>
+    requires std::is_class_v<Setter>
     void RegisterProperty(const std::string& name, Setter setter)
     {
         using Value = typename SetterOf<decltype(&Setter::operator())>::Value;

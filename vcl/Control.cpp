@@ -50,10 +50,7 @@ TControl::~TControl()
         parent_->RemoveControl(this);
 }
 
-void TControl::RegisterCaptionProperty()
-{
-    RegisterProperty("Caption", &TControl::SetCaption);
-}
+void TControl::RegisterCaptionProperty() { RegisterProperty("Caption", &TControl::SetCaption); }
 
 void TControl::SetParent(TWinControl* parent)
 {

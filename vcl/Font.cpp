@@ -31,8 +31,12 @@ QString FaceFor(const std::string& name)
 TFont::TFont() : name_("ＭＳ Ｐゴシック"), pixelsPerInch_(ScreenPixelsPerInch()) {}
 
 TFont::TFont(const TFont& other)
-    : name_(other.name_), charset_(other.charset_), height_(other.height_), style_(other.style_),
-      color_(other.color_), pixelsPerInch_(other.pixelsPerInch_)
+    : name_(other.name_),
+      charset_(other.charset_),
+      height_(other.height_),
+      style_(other.style_),
+      color_(other.color_),
+      pixelsPerInch_(other.pixelsPerInch_)
 {
 }
 
@@ -52,8 +56,8 @@ TFont& TFont::operator=(const TFont& other)
 
 bool TFont::SameLook(const TFont& other) const
 {
-    return name_ == other.name_ && charset_ == other.charset_ && height_ == other.height_
-        && style_ == other.style_ && color_ == other.color_;
+    return name_ == other.name_ && charset_ == other.charset_ && height_ == other.height_ && style_ == other.style_
+           && color_ == other.color_;
 }
 
 int TFont::Size() const { return -MulDiv(height_, 72, pixelsPerInch_); }

@@ -27,7 +27,7 @@ class TFont {
 public:
     TFont();
     TFont(const TFont& other);
-    TFont& operator=(const TFont& other);  // takes the look, keeps OnChange
+    TFont& operator=(const TFont& other); // takes the look, keeps OnChange
 
     const std::string& Name() const { return name_; }
     TFontCharset Charset() const { return charset_; }

@@ -1,9 +1,8 @@
 // Building a form from the definition embedded for its class, and scaling
 // it to the screen it shows on.
 
-#include "vcl/Form.h"
-
 #include "vcl/Exceptions.h"
+#include "vcl/Form.h"
 #include "vcl/FormReader.h"
 #include "vcl/Messages.h"
 #include "vcl/Screen.h"
@@ -19,8 +18,9 @@ namespace vcl {
 void TForm::ReadDefinition(const std::string& className, const THandlerTable& handlers)
 {
     std::string resourceName = className;
-    std::transform(resourceName.begin(), resourceName.end(), resourceName.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
+    std::transform(resourceName.begin(), resourceName.end(), resourceName.begin(), [](unsigned char c) {
+        return char(std::toupper(c));
+    });
     const QResource resource(QStringLiteral(":/forms/") + QString::fromStdString(resourceName));
     if (!resource.isValid())
         throw EResNotFound(ResourceNotFound(className));

@@ -2,7 +2,6 @@
 // it be dragged, and what it takes to maximise it all the same.
 
 #include "vcl/Form.h"
-
 #include "vcl/qt/FormWindow.h"
 #include "vcl/qt/FrameExtents.h"
 
@@ -26,8 +25,8 @@ void TForm::ApplyFrameStyle()
     // steps, for the window managers that keep them then (KWin).
     constexpr int kBeyondAnyScreen = 1 << 15;
     const bool steps = windowState_ != TWindowState::wsMaximized;
-    qt::SetSizeSteps(*window_, steps ? fixedClientSize_ : QSize(),
-                     steps ? QSize(kBeyondAnyScreen, kBeyondAnyScreen) : QSize());
+    qt::SetSizeSteps(
+        *window_, steps ? fixedClientSize_ : QSize(), steps ? QSize(kBeyondAnyScreen, kBeyondAnyScreen) : QSize());
 }
 
 void TForm::FollowWindowState(TWindowState previous)

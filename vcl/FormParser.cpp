@@ -25,10 +25,7 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(std::string_view what) const
-    {
-        throw EReadError(AtDefinitionLine(line_, what));
-    }
+    [[noreturn]] void Fail(std::string_view what) const { throw EReadError(AtDefinitionLine(line_, what)); }
 
     bool AtEnd() const { return pos_ >= text_.size(); }
     char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
@@ -42,10 +39,7 @@ private:
         }
     }
 
-    static bool IsNameChar(char c)
-    {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-    }
+    static bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
     std::string ReadName()
     {
@@ -307,9 +301,6 @@ private:
 
 } // namespace
 
-TFormObject ParseFormDefinition(std::string_view text)
-{
-    return FormParser(text).ParseRoot();
-}
+TFormObject ParseFormDefinition(std::string_view text) { return FormParser(text).ParseRoot(); }
 
 } // namespace vcl

@@ -36,7 +36,7 @@ struct TFormValue {
 };
 
 struct TFormProperty {
-    std::string name;  // may be dotted, such as "Font.Height"
+    std::string name; // may be dotted, such as "Font.Height"
     TFormValue value;
     int line = 0;
     friend bool operator==(const TFormProperty&, const TFormProperty&) = default;

@@ -2,7 +2,6 @@
 // the window manager reports the frame late.
 
 #include "vcl/Form.h"
-
 #include "vcl/Screen.h"
 #include "vcl/qt/FormWindow.h"
 #include "vcl/qt/FrameExtents.h"

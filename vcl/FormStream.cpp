@@ -27,7 +27,7 @@ bool IsNameChar(char c)
 bool IsName(std::string_view name)
 {
     return !name.empty() && IsNameChar(name.front())
-        && std::ranges::all_of(name, [](char c) { return IsNameChar(c) || c == '.'; });
+           && std::ranges::all_of(name, [](char c) { return IsNameChar(c) || c == '.'; });
 }
 
 // Zero bytes before a binary block of length bytes at offset, so that the block ends on a
@@ -245,7 +245,8 @@ private:
             const std::size_t padding = BinaryPadding(pos_, length);
             if (padding > Remaining() - length)
                 Fail(kCountPastEnd, lengthAt);
-            if (std::any_of(bytes_.begin() + std::ptrdiff_t(pos_), bytes_.begin() + std::ptrdiff_t(pos_ + padding),
+            if (std::any_of(bytes_.begin() + std::ptrdiff_t(pos_),
+                            bytes_.begin() + std::ptrdiff_t(pos_ + padding),
                             [](std::uint8_t byte) { return byte != 0; }))
                 Fail(kPaddingNotZero);
             pos_ += padding;
@@ -267,7 +268,7 @@ private:
 bool IsFormStream(std::span<const std::uint8_t> bytes)
 {
     return bytes.size() >= kFormStreamSignature.size()
-        && std::equal(kFormStreamSignature.begin(), kFormStreamSignature.end(), bytes.begin());
+           && std::equal(kFormStreamSignature.begin(), kFormStreamSignature.end(), bytes.begin());
 }
 
 std::vector<std::uint8_t> WriteFormStream(const TFormObject& root) { return StreamWriter().Finish(root); }

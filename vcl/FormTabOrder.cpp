@@ -16,8 +16,9 @@ std::vector<TWinControl*> WindowedChildrenInTabOrder(const TWinControl& parent)
     for (int index = 0; index < parent.ControlCount(); ++index)
         if (auto* windowed = dynamic_cast<TWinControl*>(parent.Controls(index)))
             children.push_back(windowed);
-    std::stable_sort(children.begin(), children.end(),
-                     [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    std::stable_sort(children.begin(), children.end(), [](const TWinControl* a, const TWinControl* b) {
+        return a->TabOrder() < b->TabOrder();
+    });
     return children;
 }
 

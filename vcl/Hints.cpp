@@ -10,8 +10,7 @@
 
 namespace vcl {
 
-THintManager::THintManager(TApplication& application)
-    : application_(application), window_(qt::CreateHintWindow())
+THintManager::THintManager(TApplication& application) : application_(application), window_(qt::CreateHintWindow())
 {
     showTimer_.setSingleShot(true);
     hideTimer_.setSingleShot(true);
@@ -67,9 +66,8 @@ void THintManager::PointerAt(QPoint globalPoint)
     if (!enabled_)
         return;
     QWidget* widget = qt::WidgetAt(globalPoint);
-    TControl* control = widget && widget != window_.get()
-                            ? HintControlAt(widget, qt::MapFromGlobal(*widget, globalPoint))
-                            : nullptr;
+    TControl* control
+        = widget && widget != window_.get() ? HintControlAt(widget, qt::MapFromGlobal(*widget, globalPoint)) : nullptr;
     if (!control) {
         ForgetHint();
         return;

@@ -104,9 +104,9 @@ TFontStyles PropertyValue<TFontStyles>(const TFormValue& value)
     TFontStyles style;
     for (const std::string& member : Alternative<TFormValue::Set>(value).members) {
         bool& flag = member == "fsBold"        ? style.bold
-                   : member == "fsItalic"      ? style.italic
-                   : member == "fsUnderline"   ? style.underline
-                   : member == "fsStrikeOut"   ? style.strikeOut
+                     : member == "fsItalic"    ? style.italic
+                     : member == "fsUnderline" ? style.underline
+                     : member == "fsStrikeOut" ? style.strikeOut
                                                : throw EPropertyValue();
         flag = true;
     }

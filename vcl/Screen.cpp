@@ -48,8 +48,7 @@ int MulDiv(int a, int b, int c)
 
 QPoint DesktopCenterPosition(QSize desktop, QSize outer)
 {
-    return {std::max(0, (desktop.width() - outer.width()) / 2),
-            std::max(0, (desktop.height() - outer.height()) / 2)};
+    return {std::max(0, (desktop.width() - outer.width()) / 2), std::max(0, (desktop.height() - outer.height()) / 2)};
 }
 
 } // namespace vcl

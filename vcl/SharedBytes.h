@@ -48,7 +48,10 @@ public:
     auto end() const { return bytes_.end(); }
 
     // The same bytes, wherever they lie.
-    friend bool operator==(const SharedBytes& a, const SharedBytes& b) { return std::ranges::equal(a.bytes_, b.bytes_); }
+    friend bool operator==(const SharedBytes& a, const SharedBytes& b)
+    {
+        return std::ranges::equal(a.bytes_, b.bytes_);
+    }
 
 private:
     std::shared_ptr<const std::vector<std::uint8_t>> buffer_;

@@ -29,7 +29,7 @@ public:
 private:
     struct Line {
         QString text;
-        std::vector<int> underlined;  // indices into text
+        std::vector<int> underlined; // indices into text
     };
     int LineWidth(const Line& line) const;
     int AdvanceTo(const Line& line, int index) const;

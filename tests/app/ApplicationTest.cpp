@@ -1,16 +1,17 @@
-#include "ModalBoxWatcher.h"
+#include "tests/vcl/TestSupport.h"
 
 #include "app/Entry.h"
-#include "tests/vcl/TestSupport.h"
 
 #include "vcl/Application.h"
 #include "vcl/Button.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Form.h"
 
+#include "ModalBoxWatcher.h"
+
 #include <QApplication>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 
@@ -89,7 +90,8 @@ protected:
 void HandleWhatIsWaiting()
 {
     bool reached = false;
-    QMetaObject::invokeMethod(qApp, [&] { reached = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { reached = true; }, Qt::QueuedConnection);
     ASSERT_TRUE(test_support::WaitUntil([&] { return reached; }, 5000));
 }
 
@@ -140,7 +142,9 @@ TEST_F(ApplicationTest, ErrorBoxIsApplicationModalUnderTheTitle)
     watcher.WhileShown = [&] {
         // A real click on the button reaches the window system's input path,
         // which refuses it while the box is up.
-        QTest::mouseClick(form->Handle()->windowHandle(), Qt::LeftButton, {},
+        QTest::mouseClick(form->Handle()->windowHandle(),
+                          Qt::LeftButton,
+                          {},
                           form->button->Handle()->mapTo(form->Handle(), QPoint(40, 12)));
         pressesWhileUp = form->presses;
     };
@@ -155,7 +159,9 @@ TEST_F(ApplicationTest, ErrorBoxIsApplicationModalUnderTheTitle)
     EXPECT_EQ(box.buttonCount, 1);
     EXPECT_EQ(pressesWhileUp, 0);
 
-    QTest::mouseClick(form->Handle()->windowHandle(), Qt::LeftButton, {},
+    QTest::mouseClick(form->Handle()->windowHandle(),
+                      Qt::LeftButton,
+                      {},
                       form->button->Handle()->mapTo(form->Handle(), QPoint(40, 12)));
     EXPECT_EQ(form->presses, 1) << "the window takes input again once the box is gone";
 }
@@ -221,7 +227,7 @@ namespace {
 struct FailingHandlerCase {
     const char* name;
     std::function<void()> fail;
-    const char* caption;  // null: no box
+    const char* caption; // null: no box
     QString text;
     std::vector<QString> textHolds;
 };
@@ -262,10 +268,15 @@ TEST_P(ApplicationHandlerFailure, IsReportedAsItsKindAsksAndTheNextPressWorks)
 INSTANTIATE_TEST_SUITE_P(
     Throwing, ApplicationHandlerFailure,
     testing::Values(FailingHandlerCase{"AnAbortIsDropped", [] { throw EAbort(); }, nullptr, {}, {}},
-                    FailingHandlerCase{"AnExceptionGoesToTheErrorBox", [] { throw Exception("押せません"); },
-                                       "ルナパ２００２", QStringLiteral("押せません."), {}},
+                    FailingHandlerCase{"AnExceptionGoesToTheErrorBox",
+                                       [] { throw Exception("押せません"); },
+                                       "ルナパ２００２",
+                                       QStringLiteral("押せません."),
+                                       {}},
                     FailingHandlerCase{"ForeignObjectsGoToABoxNamingTheirType",
-                                       [] { throw std::runtime_error("boom"); }, "アプリケーション エラー", {},
+                                       [] { throw std::runtime_error("boom"); },
+                                       "アプリケーション エラー",
+                                       {},
                                        {QStringLiteral("std::runtime_error"), QStringLiteral("boom")}}),
     [](const testing::TestParamInfo<FailingHandlerCase>& info) { return std::string(info.param.name); });
 
@@ -299,18 +310,17 @@ TEST_P(ApplicationRunEnd, EndsTheRunAndLeavesTheWindowUp)
     EXPECT_TRUE(form->Handle()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    By, ApplicationRunEnd,
-    testing::Values(RunEndCase{"ClosingTheMainForm",
-                               [](ButtonForm& form) {
-                                   form.onPress = [&form] { form.Close(); };
-                                   form.Press();
-                               },
-                               1},
-                    RunEndCase{"TheCloseBox", [](ButtonForm& form) { form.Handle()->close(); }, 0},
-                    RunEndCase{"Sigterm", [](ButtonForm&) { std::raise(SIGTERM); }, 0},
-                    RunEndCase{"Sighup", [](ButtonForm&) { std::raise(SIGHUP); }, 0}),
-    [](const testing::TestParamInfo<RunEndCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(By, ApplicationRunEnd,
+                         testing::Values(RunEndCase{"ClosingTheMainForm",
+                                                    [](ButtonForm& form) {
+                                                        form.onPress = [&form] { form.Close(); };
+                                                        form.Press();
+                                                    },
+                                                    1},
+                                         RunEndCase{"TheCloseBox", [](ButtonForm& form) { form.Handle()->close(); }, 0},
+                                         RunEndCase{"Sigterm", [](ButtonForm&) { std::raise(SIGTERM); }, 0},
+                                         RunEndCase{"Sighup", [](ButtonForm&) { std::raise(SIGHUP); }, 0}),
+                         [](const testing::TestParamInfo<RunEndCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 
@@ -326,7 +336,8 @@ TEST(StartupShowCommandTest, ReadsOnlyWholeNumbers)
         const char* value;
         int command;
     };
-    const Case cases[] = {{"3", 3}, {"7", 7}, {"1", 1}, {"", 10}, {"x", 10}, {"3x", 10}, {" 3", 10}, {"-1", 10}, {"99", 10}};
+    const Case cases[]
+        = {{"3", 3}, {"7", 7}, {"1", 1}, {"", 10}, {"x", 10}, {"3x", 10}, {" 3", 10}, {"-1", 10}, {"99", 10}};
     for (const Case& c : cases) {
         setenv("LUNAPA_SHOW_COMMAND", c.value, 1);
         EXPECT_EQ(StartupShowCommand(), c.command) << "value \"" << c.value << '"';

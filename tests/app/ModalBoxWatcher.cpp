@@ -10,7 +10,11 @@ ModalBoxWatcher::ModalBoxWatcher()
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        boxes_.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon(), box->windowModality(),
+        boxes_.push_back({box->windowTitle(),
+                          box->text(),
+                          box->textFormat(),
+                          box->icon(),
+                          box->windowModality(),
                           int(box->buttons().size())});
         if (WhileShown)
             WhileShown();

@@ -43,7 +43,7 @@ struct BmpCase {
     std::uint32_t fileSize;
     std::uint32_t pixelOffset;
     std::uint32_t coloursUsed;
-    std::uint32_t importantColours;  // also the number of filled colour-table entries
+    std::uint32_t importantColours; // also the number of filled colour-table entries
 };
 
 void PrintTo(const BmpCase& c, std::ostream* out) { *out << c.name; }
@@ -84,10 +84,10 @@ TEST_P(BmpFormat, HeadersDescribeA280By200BottomUpUncompressedPicture)
 
     EXPECT_EQ(le32(file, 14), 40u);
     EXPECT_EQ(le32s(file, 18), PictureWidth);
-    EXPECT_EQ(le32s(file, 22), PictureHeight);  // positive: rows stored bottom row first
+    EXPECT_EQ(le32s(file, 22), PictureHeight); // positive: rows stored bottom row first
     EXPECT_EQ(le16(file, 26), 1u);
     EXPECT_EQ(le16(file, 28), c.bitsPerPixel);
-    EXPECT_EQ(le32(file, 30), 0u);  // BI_RGB
+    EXPECT_EQ(le32(file, 30), 0u); // BI_RGB
     EXPECT_EQ(le32(file, 34), rowBytes * PictureHeight);
     EXPECT_EQ(le32s(file, 38), 2834);
     EXPECT_EQ(le32s(file, 42), 2834);
@@ -178,7 +178,7 @@ TEST(Image8, IsFlatMagentaWithABlueCharacterOutlinedInLightBlue)
 
 struct Segment {
     std::uint8_t marker;
-    std::span<const std::uint8_t> body;  // after the two length bytes; empty for SOI and EOI
+    std::span<const std::uint8_t> body; // after the two length bytes; empty for SOI and EOI
 };
 
 // The segments of a baseline file, the scan's entropy-coded data stepped over.
@@ -214,25 +214,22 @@ std::optional<std::vector<Segment>> segmentsOf(std::span<const std::uint8_t> dat
     return std::nullopt;
 }
 
-constexpr std::uint8_t SOI = 0xD8, APP0 = 0xE0, APP1 = 0xE1, DQT = 0xDB, SOF0 = 0xC0, DHT = 0xC4,
-                       SOS = 0xDA, EOI = 0xD9;
+constexpr std::uint8_t SOI = 0xD8, APP0 = 0xE0, APP1 = 0xE1, DQT = 0xDB, SOF0 = 0xC0, DHT = 0xC4, SOS = 0xDA,
+                       EOI = 0xD9;
 
 // Annex K example tables in natural order, and the zig-zag order DQT stores them in.
-constexpr std::array<int, 64> luminanceBase = {
-    16, 11, 10, 16, 24, 40, 51, 61, 12, 12, 14, 19, 26, 58, 60, 55,
-    14, 13, 16, 24, 40, 57, 69, 56, 14, 17, 22, 29, 51, 87, 80, 62,
-    18, 22, 37, 56, 68, 109, 103, 77, 24, 35, 55, 64, 81, 104, 113, 92,
-    49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
-constexpr std::array<int, 64> chrominanceBase = {
-    17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99,
-    24, 26, 56, 99, 99, 99, 99, 99, 47, 66, 99, 99, 99, 99, 99, 99,
-    99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
-    99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
-constexpr std::array<int, 64> zigZag = {
-    0, 1, 8, 16, 9, 2, 3, 10, 17, 24, 32, 25, 18, 11, 4, 5,
-    12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6, 7, 14, 21, 28,
-    35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
-    58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+constexpr std::array<int, 64> luminanceBase
+    = {16, 11,  10,  16, 24, 40, 51, 61, 12,  12,  14,  19,  26, 58, 60, 55,  14,  13,  16,  24, 40, 57,
+       69, 56,  14,  17, 22, 29, 51, 87, 80,  62,  18,  22,  37, 56, 68, 109, 103, 77,  24,  35, 55, 64,
+       81, 104, 113, 92, 49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98,  112, 100, 103, 99};
+constexpr std::array<int, 64> chrominanceBase
+    = {17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99, 24, 26, 56, 99, 99, 99,
+       99, 99, 47, 66, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
+       99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
+constexpr std::array<int, 64> zigZag
+    = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
+       41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
+       30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
 // The IJG quality rule: below 50 the scale is 5000 / q, from 50 on 200 - 2q percent.
 std::vector<std::uint8_t> quality75(const std::array<int, 64>& base)
@@ -270,8 +267,9 @@ protected:
     std::vector<Segment> all(std::uint8_t marker) const
     {
         std::vector<Segment> found;
-        std::copy_if(segments.begin(), segments.end(), std::back_inserter(found),
-                     [&](const Segment& s) { return s.marker == marker; });
+        std::copy_if(segments.begin(), segments.end(), std::back_inserter(found), [&](const Segment& s) {
+            return s.marker == marker;
+        });
         return found;
     }
 
@@ -292,7 +290,7 @@ TEST_P(JpegFormat, App0IsAPlainJfif101HeaderAndApp1IsShort)
     const auto app0 = all(APP0);
     ASSERT_EQ(app0.size(), 1u);
     EXPECT_EQ(Bytes(app0[0].body.begin(), app0[0].body.end()),
-              (Bytes{'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0}));  // 1.01, no units, 1:1, no thumbnail
+              (Bytes{'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0})); // 1.01, no units, 1:1, no thumbnail
 
     const auto app1 = all(APP1);
     ASSERT_EQ(app1.size(), 1u);
@@ -309,7 +307,7 @@ TEST_P(JpegFormat, QuantisationTablesAreTheStandardOnesAtQuality75)
     const std::array expected{quality75(luminanceBase), quality75(chrominanceBase)};
     for (std::size_t table = 0; table < 2; ++table) {
         ASSERT_EQ(dqt[table].body.size(), 65u) << "one 8-bit table per segment";
-        EXPECT_EQ(dqt[table].body[0], table);  // 8-bit precision, table number
+        EXPECT_EQ(dqt[table].body[0], table); // 8-bit precision, table number
         EXPECT_EQ(Bytes(dqt[table].body.begin() + 1, dqt[table].body.end()), expected[table]);
     }
     EXPECT_EQ(Bytes(dqt[0].body.begin() + 1, dqt[0].body.begin() + 5), (Bytes{8, 6, 6, 7}));
@@ -321,10 +319,21 @@ TEST_P(JpegFormat, FrameIs280By200WithLumaHalvedHorizontally)
     const auto sof = all(SOF0);
     ASSERT_EQ(sof.size(), 1u);
     EXPECT_EQ(Bytes(sof[0].body.begin(), sof[0].body.end()),
-              (Bytes{8, 0, 200, 0x01, 0x18, 3,
-                     1, 0x21, 0,    // Y: 2 x 1, table 0
-                     2, 0x11, 1,    // Cb: 1 x 1, table 1
-                     3, 0x11, 1})); // Cr: 1 x 1, table 1
+              (Bytes{8,
+                     0,
+                     200,
+                     0x01,
+                     0x18,
+                     3,
+                     1,
+                     0x21,
+                     0, // Y: 2 x 1, table 0
+                     2,
+                     0x11,
+                     1, // Cb: 1 x 1, table 1
+                     3,
+                     0x11,
+                     1})); // Cr: 1 x 1, table 1
 }
 
 TEST_P(JpegFormat, HuffmanTablesAreTheFourStandardOnesInOrder)
@@ -347,8 +356,7 @@ TEST_P(JpegFormat, OneInterleavedSequentialScan)
 {
     const auto sos = all(SOS);
     ASSERT_EQ(sos.size(), 1u);
-    EXPECT_EQ(Bytes(sos[0].body.begin(), sos[0].body.end()),
-              (Bytes{3, 1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0}));
+    EXPECT_EQ(Bytes(sos[0].body.begin(), sos[0].body.end()), (Bytes{3, 1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, JpegFormat, testing::Values("image3.jpg", "image4.jpg", "image5.jpg"),
@@ -374,12 +382,12 @@ TEST(IconFile, IsOne32By32ImageOf8BitsWithItsMask)
     const Bytes file = readAsset("icon.ico");
     ASSERT_EQ(file.size(), 2238u);
 
-    EXPECT_EQ(le16(file, 0), 0u);  // reserved
-    EXPECT_EQ(le16(file, 2), 1u);  // icon
-    EXPECT_EQ(le16(file, 4), 1u);  // one image
+    EXPECT_EQ(le16(file, 0), 0u); // reserved
+    EXPECT_EQ(le16(file, 2), 1u); // icon
+    EXPECT_EQ(le16(file, 4), 1u); // one image
     EXPECT_EQ(file[6], 32);
     EXPECT_EQ(file[7], 32);
-    EXPECT_EQ(file[8], 0);         // colour count
+    EXPECT_EQ(file[8], 0); // colour count
     EXPECT_EQ(file[9], 0);
     EXPECT_EQ(le16(file, 10), 0u); // planes, left to the image header
     EXPECT_EQ(le16(file, 12), 0u); // bits per pixel, likewise
@@ -389,7 +397,7 @@ TEST(IconFile, IsOne32By32ImageOf8BitsWithItsMask)
     const std::span<const std::uint8_t> image = std::span(file).subspan(22);
     EXPECT_EQ(le32(image, 0), 40u);
     EXPECT_EQ(le32s(image, 4), 32);
-    EXPECT_EQ(le32s(image, 8), 64);  // colour image and mask
+    EXPECT_EQ(le32s(image, 8), 64); // colour image and mask
     EXPECT_EQ(le16(image, 12), 1u);
     EXPECT_EQ(le16(image, 14), 8u);
     EXPECT_EQ(le32(image, 16), 0u);
@@ -408,10 +416,7 @@ protected:
     }
 
     // Rows are stored bottom-up; y counts from the top.
-    bool transparent(int x, int y) const
-    {
-        return file[maskAt + (31 - y) * 4 + x / 8] & (0x80 >> (x % 8));
-    }
+    bool transparent(int x, int y) const { return file[maskAt + (31 - y) * 4 + x / 8] & (0x80 >> (x % 8)); }
 
     Rgb colour(int x, int y) const
     {
@@ -452,4 +457,4 @@ TEST_F(IconPixels, ShowsSevenColoursWithAYellowCharacterOnDarkGround)
     EXPECT_LT(ground.red + ground.green + ground.blue, 200) << "dark ground";
 }
 
-}  // namespace
+} // namespace

@@ -43,10 +43,7 @@ public:
     {
         Record("SetControlFontSize", control, std::to_string(points));
     }
-    void RequestClose() override
-    {
-        Record("RequestClose()");
-    }
+    void RequestClose() override { Record("RequestClose()"); }
 
 private:
     void Record(const std::string& operation, TFortuneControl control, const std::string& value)
@@ -75,9 +72,9 @@ protected:
     // How many view operations had been issued at each reading of the clock.
     std::vector<std::size_t> clockReadAfter;
     TDrawController controller{view, [this] {
-        clockReadAfter.push_back(view.operations.size());
-        return clockSeconds;
-    }};
+                                   clockReadAfter.push_back(view.operations.size());
+                                   return clockSeconds;
+                               }};
 };
 
 TEST_F(DrawControllerTest, FirstPressAt1700000000ShowsFortune2InTheDesignFont)
@@ -121,7 +118,7 @@ TEST_F(DrawControllerTest, EveryLaterPressOnlyRequestsClose)
     clockSeconds = 1700000000;
     controller.Button1Click();
     view.operations.clear();
-    clockSeconds = 0;  // would show another fortune, were it drawn again
+    clockSeconds = 0; // would show another fortune, were it drawn again
 
     controller.Button1Click();
     EXPECT_EQ(view.operations, std::vector<std::string>{"RequestClose()"});
@@ -154,8 +151,7 @@ void PrintTo(const TClockCase& c, std::ostream* out)
     *out << "clock " << c.calendarSeconds << ", fortune " << c.fortuneNumber;
 }
 
-class DrawControllerFortuneTest : public DrawControllerTest,
-                                  public testing::WithParamInterface<TClockCase> {};
+class DrawControllerFortuneTest : public DrawControllerTest, public testing::WithParamInterface<TClockCase> {};
 
 TEST_P(DrawControllerFortuneTest, ShowsThePictureAndSetsTheFontOnlyForFortunes3To7)
 {
@@ -172,35 +168,30 @@ TEST_P(DrawControllerFortuneTest, ShowsThePictureAndSetsTheFontOnlyForFortunes3T
     EXPECT_EQ(ops.back(), LabelText(c.fortuneNumber));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OneClockPerFortune, DrawControllerFortuneTest,
-    testing::Values(TClockCase{1700000006, 1, false}, TClockCase{1700000000, 2, false},
-                    TClockCase{1700000015, 3, true}, TClockCase{1700000011, 4, true},
-                    TClockCase{1700000005, 5, true}, TClockCase{1700000001, 6, true},
-                    TClockCase{1700000016, 7, true}, TClockCase{1700000010, 8, false},
-                    // The C library's "time unavailable" seeds 4294967295.
-                    TClockCase{-1, 4, true},
-                    // A clock wider than 32 bits seeds with its low word.
-                    TClockCase{(std::int64_t{1} << 32) + 1700000000, 2, false}),
-    [](const testing::TestParamInfo<TClockCase>& info) {
-        const std::int64_t t = info.param.calendarSeconds;
-        return (t < 0 ? "Minus" + std::to_string(-t) : std::to_string(t)) + "ShowsFortune"
-            + std::to_string(info.param.fortuneNumber);
-    });
+INSTANTIATE_TEST_SUITE_P(OneClockPerFortune, DrawControllerFortuneTest,
+                         testing::Values(TClockCase{1700000006, 1, false}, TClockCase{1700000000, 2, false},
+                                         TClockCase{1700000015, 3, true}, TClockCase{1700000011, 4, true},
+                                         TClockCase{1700000005, 5, true}, TClockCase{1700000001, 6, true},
+                                         TClockCase{1700000016, 7, true}, TClockCase{1700000010, 8, false},
+                                         // The C library's "time unavailable" seeds 4294967295.
+                                         TClockCase{-1, 4, true},
+                                         // A clock wider than 32 bits seeds with its low word.
+                                         TClockCase{(std::int64_t{1} << 32) + 1700000000, 2, false}),
+                         [](const testing::TestParamInfo<TClockCase>& info) {
+                             const std::int64_t t = info.param.calendarSeconds;
+                             return (t < 0 ? "Minus" + std::to_string(-t) : std::to_string(t)) + "ShowsFortune"
+                                    + std::to_string(info.param.fortuneNumber);
+                         });
 
 struct TFailureCase {
     const char* name;
-    std::size_t failingOperation;  // index in the first press's operations
+    std::size_t failingOperation; // index in the first press's operations
     bool nextPressCloses;
 };
 
-void PrintTo(const TFailureCase& c, std::ostream* out)
-{
-    *out << "fails at operation " << c.failingOperation;
-}
+void PrintTo(const TFailureCase& c, std::ostream* out) { *out << "fails at operation " << c.failingOperation; }
 
-class DrawControllerFailureTest : public DrawControllerTest,
-                                  public testing::WithParamInterface<TFailureCase> {};
+class DrawControllerFailureTest : public DrawControllerTest, public testing::WithParamInterface<TFailureCase> {};
 
 // A press that the platform fails half-way keeps what it did: once drawn is
 // set the next press closes, before that the next press draws afresh.
@@ -223,12 +214,11 @@ TEST_P(DrawControllerFailureTest, NextPressFollowsHowFarTheFailedPressGot)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FailingViewOperations, DrawControllerFailureTest,
-    testing::Values(TFailureCase{"HideTitle", 0, false}, TFailureCase{"ShowHint", 2, false},
-                    TFailureCase{"PanelColor", 3, true}, TFailureCase{"ShowPicture", 4, true},
-                    TFailureCase{"LabelText", 5, true}),
-    [](const testing::TestParamInfo<TFailureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FailingViewOperations, DrawControllerFailureTest,
+                         testing::Values(TFailureCase{"HideTitle", 0, false}, TFailureCase{"ShowHint", 2, false},
+                                         TFailureCase{"PanelColor", 3, true}, TFailureCase{"ShowPicture", 4, true},
+                                         TFailureCase{"LabelText", 5, true}),
+                         [](const testing::TestParamInfo<TFailureCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace fortune

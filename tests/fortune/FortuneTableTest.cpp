@@ -41,10 +41,7 @@ std::optional<std::string> Converted(const std::string& text, const char* to, co
     return output;
 }
 
-std::optional<std::string> InWindows932(const std::string& utf8)
-{
-    return Converted(utf8, "CP932", "UTF-8");
-}
+std::optional<std::string> InWindows932(const std::string& utf8) { return Converted(utf8, "CP932", "UTF-8"); }
 
 std::size_t CharacterCount(const std::string& utf8)
 {
@@ -98,14 +95,11 @@ struct TTextCase {
     int number;
     std::size_t characters;
     std::size_t windows932Bytes;
-    std::vector<std::string> indents;  // one per line
-    std::vector<int> emptyLines;       // numbered from 1
+    std::vector<std::string> indents; // one per line
+    std::vector<int> emptyLines;      // numbered from 1
 };
 
-void PrintTo(const TTextCase& c, std::ostream* out)
-{
-    *out << "text " << c.number;
-}
+void PrintTo(const TTextCase& c, std::ostream* out) { *out << "text " << c.number; }
 
 class FortuneTextTest : public testing::TestWithParam<TTextCase> {};
 
@@ -140,20 +134,18 @@ TEST_P(FortuneTextTest, HasItsLinesAndTheirSpacesInPlace)
     EXPECT_EQ(emptyLines, c.emptyLines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EightFortunes, FortuneTextTest,
-    testing::Values(
-        TTextCase{1, 61, 111, {"I1", "", "", "", "I1 S5 I1 S2 I13"}, {3, 4}},
-        TTextCase{2, 53, 95, {"I1", "", "", "", "I1 S5 I1 S2 I13"}, {2, 3, 4}},
-        TTextCase{3, 108, 204, {"", "", "", "", "I1 S5 I1 S2 I14"}, {4}},
-        TTextCase{4, 91, 170, {"I1", "", "", "", "I1 S5 I1 S2 I14"}, {4}},
-        TTextCase{5, 94, 176, {"", "", "", "", "I1 S5 I1 S2 I14"}, {}},
-        TTextCase{6, 103, 191, {"I1", "", "", "", "S5 I1 S2 I24"}, {4}},
-        TTextCase{7, 84, 153, {"I1", "I2", "I3", "", "S5 I1 S2 I24"}, {4}},
-        TTextCase{8, 31, 61, {"I1", ""}, {}}),
-    [](const testing::TestParamInfo<TTextCase>& info) {
-        return "Text" + std::to_string(info.param.number);
-    });
+INSTANTIATE_TEST_SUITE_P(EightFortunes, FortuneTextTest,
+                         testing::Values(TTextCase{1, 61, 111, {"I1", "", "", "", "I1 S5 I1 S2 I13"}, {3, 4}},
+                                         TTextCase{2, 53, 95, {"I1", "", "", "", "I1 S5 I1 S2 I13"}, {2, 3, 4}},
+                                         TTextCase{3, 108, 204, {"", "", "", "", "I1 S5 I1 S2 I14"}, {4}},
+                                         TTextCase{4, 91, 170, {"I1", "", "", "", "I1 S5 I1 S2 I14"}, {4}},
+                                         TTextCase{5, 94, 176, {"", "", "", "", "I1 S5 I1 S2 I14"}, {}},
+                                         TTextCase{6, 103, 191, {"I1", "", "", "", "S5 I1 S2 I24"}, {4}},
+                                         TTextCase{7, 84, 153, {"I1", "I2", "I3", "", "S5 I1 S2 I24"}, {4}},
+                                         TTextCase{8, 31, 61, {"I1", ""}, {}}),
+                         [](const testing::TestParamInfo<TTextCase>& info) {
+                             return "Text" + std::to_string(info.param.number);
+                         });
 
 // Runs of spaces as the credit lines spell them: ideographic (U+3000) and ordinary.
 std::string Ideographic(int count)
@@ -192,27 +184,55 @@ TEST(FortuneTableTest, HoldsTheHintsAndMessagesExactly)
     const std::string credit24 = Ordinary(5) + Ideographic(1) + Ordinary(2) + Ideographic(24);
     const std::string mamedanuki = "（提供" + Ideographic(1) + "豆狸 凪さん）";
     const TLiteralCase cases[] = {
-        {1, "まこちゃん♀(アメリカンショートヘアー)",
-         Lines({Ideographic(1) + "買ったばかりのポーチにネコキックされても怒ら", "ない。", "", "",
+        {1,
+         "まこちゃん♀(アメリカンショートヘアー)",
+         Lines({Ideographic(1) + "買ったばかりのポーチにネコキックされても怒ら",
+                "ない。",
+                "",
+                "",
                 credit13 + "（提供" + Ideographic(1) + "ぴのさん）"})},
-        {2, "ぽんた♂＆みるく♀(雑種とチンチラシルバー)",
-         Lines({Ideographic(1) + "いつまでも仲良く一緒にいようね。", "", "", "",
+        {2,
+         "ぽんた♂＆みるく♀(雑種とチンチラシルバー)",
+         Lines({Ideographic(1) + "いつまでも仲良く一緒にいようね。",
+                "",
+                "",
+                "",
                 credit13 + "（提供" + Ideographic(1) + "ぽるかさん）"})},
-        {3, "ミック",
-         Lines({"街で猫を見かけたら、足を止めて声をかけましょう。", "頭をスリスリしてくるのは、幸運を分けてくれている証。",
-                "受け止めて、こちらからも愛撫しましょう。", "", credit14 + mamedanuki})},
-        {4, "ちび",
+        {3,
+         "ミック",
+         Lines({"街で猫を見かけたら、足を止めて声をかけましょう。",
+                "頭をスリスリしてくるのは、幸運を分けてくれている証。",
+                "受け止めて、こちらからも愛撫しましょう。",
+                "",
+                credit14 + mamedanuki})},
+        {4,
+         "ちび",
          Lines({Ideographic(1) + "お昼寝中の猫の前では、興奮させる様な動きは禁物",
-                "です。精神的にも肉体的にも、リラックスさせてあげま", "しょう。", "", credit14 + mamedanuki})},
-        {5, "父ちゃん",
-         Lines({"どっかり、だら～、な猫を見ると、", "平和をつくづく感じます。", "横に座って、",
-                "お茶でも飲みながら、話しかけてあげて下さい。", credit14 + mamedanuki})},
-        {6, "モルダー",
-         Lines({Ideographic(1) + "エサを欲しがるのは、元気な証拠。", "疲れた大人達や、寂しそうな子供達に元気を分けてあ",
-                "げる為に、猫達には沢山のエサが必要です。", "", credit24 + "（Ruvo）"})},
-        {7, "スカリー",
-         Lines({Ideographic(1) + "猫と目があったら、", Ideographic(2) + "優しく声を掛けてあげて。",
-                Ideographic(3) + "猫だって優しい声は大好きです。", "", credit24 + "（Ruvo）"})},
+                "です。精神的にも肉体的にも、リラックスさせてあげま",
+                "しょう。",
+                "",
+                credit14 + mamedanuki})},
+        {5,
+         "父ちゃん",
+         Lines({"どっかり、だら～、な猫を見ると、",
+                "平和をつくづく感じます。",
+                "横に座って、",
+                "お茶でも飲みながら、話しかけてあげて下さい。",
+                credit14 + mamedanuki})},
+        {6,
+         "モルダー",
+         Lines({Ideographic(1) + "エサを欲しがるのは、元気な証拠。",
+                "疲れた大人達や、寂しそうな子供達に元気を分けてあ",
+                "げる為に、猫達には沢山のエサが必要です。",
+                "",
+                credit24 + "（Ruvo）"})},
+        {7,
+         "スカリー",
+         Lines({Ideographic(1) + "猫と目があったら、",
+                Ideographic(2) + "優しく声を掛けてあげて。",
+                Ideographic(3) + "猫だって優しい声は大好きです。",
+                "",
+                credit24 + "（Ruvo）"})},
         {8, "", Lines({Ideographic(1) + "今日は猫の機嫌が悪いみたい。", "明日は仲良くしてくれるかなぁ？"})},
     };
     for (const TLiteralCase& c : cases) {
@@ -241,7 +261,7 @@ TEST(FortuneTableTest, HintsNameTheCatsInWindows932)
 {
     for (const TFortune& fortune : FortuneTable()) {
         SCOPED_TRACE(fortune.number);
-        EXPECT_EQ(fortune.hint.empty(), fortune.number == 8);  // Image8 shows no cat
+        EXPECT_EQ(fortune.hint.empty(), fortune.number == 8); // Image8 shows no cat
         const std::optional<std::string> encoded = InWindows932(fortune.hint);
         ASSERT_TRUE(encoded);
         EXPECT_EQ(Converted(*encoded, "UTF-8", "CP932"), fortune.hint);

@@ -1,8 +1,9 @@
 // A BMP file read as a TBitmap and painted.
 
-#include "FuzzSupport.h"
 #include "vcl/Exceptions.h"
 #include "vcl/graphics/Bitmap.h"
+
+#include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {

@@ -1,8 +1,9 @@
 // A form definition parsed and read into a form, pictures and the JPEG class included.
 
-#include "FormFuzzSupport.h"
 #include "vcl/Exceptions.h"
 #include "vcl/FormParser.h"
+
+#include "FormFuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {

@@ -3,11 +3,12 @@
 // What the two form definition targets share: the application they run in, and reading a
 // definition into a form.
 
-#include "FuzzSupport.h"
 #include "vcl/Application.h"
 #include "vcl/Form.h"
 #include "vcl/FormReader.h"
 #include "vcl/graphics/JPEGImage.h"
+
+#include "FuzzSupport.h"
 
 namespace fuzz {
 

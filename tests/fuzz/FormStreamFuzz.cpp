@@ -1,9 +1,10 @@
 // A compiled form stream read, written and read again, and read into a form: pictures read
 // where they lie in the stream, the JPEG class included.
 
-#include "FormFuzzSupport.h"
 #include "vcl/Exceptions.h"
 #include "vcl/FormStream.h"
+
+#include "FormFuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {

@@ -1,8 +1,9 @@
 // An icon file read as a TIcon, painted and made a window icon.
 
-#include "FuzzSupport.h"
 #include "vcl/Exceptions.h"
 #include "vcl/graphics/Icon.h"
+
+#include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {

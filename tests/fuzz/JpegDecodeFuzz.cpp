@@ -2,10 +2,11 @@
 // or, for an input of odd length, a palette display. Trailing bytes after the end of the image
 // change nothing else, so every JPEG file reaches both paths.
 
-#include "FuzzSupport.h"
 #include "vcl/Exceptions.h"
 #include "vcl/graphics/Display.h"
 #include "vcl/graphics/JPEGImage.h"
+
+#include "FuzzSupport.h"
 
 namespace {
 
@@ -18,12 +19,10 @@ void CheckBitmap(const vcl::TJPEGImage& image, bool toPalette)
                 "the bitmap has the header's size");
     if (toPalette) {
         fuzz::Check(bitmap.format() == QImage::Format_Indexed8, "a palette display gets indices");
-        fuzz::Check(image.Palette().size() <= 236 &&
-                        std::size_t(bitmap.colorCount()) == image.Palette().size(),
+        fuzz::Check(image.Palette().size() <= 236 && std::size_t(bitmap.colorCount()) == image.Palette().size(),
                     "the bitmap's colours are the palette");
     } else {
-        fuzz::Check(bitmap.format() == (image.Grayscale() ? QImage::Format_Grayscale8
-                                                          : QImage::Format_RGB888),
+        fuzz::Check(bitmap.format() == (image.Grayscale() ? QImage::Format_Grayscale8 : QImage::Format_RGB888),
                     "grey data decodes to grey, colour to RGB");
     }
 }

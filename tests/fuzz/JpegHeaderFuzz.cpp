@@ -1,8 +1,9 @@
 // A JPEG file loaded as a TJPEGImage: its header only.
 
-#include "FuzzSupport.h"
 #include "vcl/Exceptions.h"
 #include "vcl/graphics/JPEGImage.h"
+
+#include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {

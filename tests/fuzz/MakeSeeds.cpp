@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 void Write(const fs::path& file, const Bytes& bytes)
 {
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                std::streamsize(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 std::string Hex(const Bytes& bytes)
@@ -80,9 +80,9 @@ int main(int argc, char** argv)
     const Bytes bmp24 = fixtures::Bmp24(fixtures::TestPattern(4, 3));
     const Bytes bmp8 = fixtures::Bmp8(5, 2, colours, diagonal);
     const Bytes icon = fixtures::CornerMaskedIcon();
-    const Bytes twoIcons = fixtures::IconFile(
-        {fixtures::MakeIconImage(16, colours, diagonal, [](int x, int) { return x < 4; }),
-         fixtures::MakeIconImage(8, colours, diagonal, [](int, int y) { return y == 0; })});
+    const Bytes twoIcons
+        = fixtures::IconFile({fixtures::MakeIconImage(16, colours, diagonal, [](int x, int) { return x < 4; }),
+                              fixtures::MakeIconImage(8, colours, diagonal, [](int, int y) { return y == 0; })});
     const QImage pattern = fixtures::TestPattern(16, 16);
     const std::map<std::string, Bytes> jpegs{
         {"colour", fixtures::EncodeJpeg(pattern)},
@@ -110,10 +110,15 @@ int main(int argc, char** argv)
     const Bytes bitmapRecord = fixtures::PictureRecord("TBitmap", bmp8);
     Write(seeds / "form_definition/Unit1.dfm",
           SmallForm(repository / "ui/Unit1.dfm",
-                    {{"ICON_DATA", twoIcons},          {"TITLE_PICTURE", bitmapRecord},
-                     {"IMAGE1_PICTURE", bitmapRecord}, {"IMAGE2_PICTURE", bitmapRecord},
-                     {"IMAGE3_PICTURE", jpegRecord},   {"IMAGE4_PICTURE", jpegRecord},
-                     {"IMAGE5_PICTURE", jpegRecord},   {"IMAGE6_PICTURE", bitmapRecord},
-                     {"IMAGE7_PICTURE", bitmapRecord}, {"IMAGE8_PICTURE", bitmapRecord}}));
+                    {{"ICON_DATA", twoIcons},
+                     {"TITLE_PICTURE", bitmapRecord},
+                     {"IMAGE1_PICTURE", bitmapRecord},
+                     {"IMAGE2_PICTURE", bitmapRecord},
+                     {"IMAGE3_PICTURE", jpegRecord},
+                     {"IMAGE4_PICTURE", jpegRecord},
+                     {"IMAGE5_PICTURE", jpegRecord},
+                     {"IMAGE6_PICTURE", bitmapRecord},
+                     {"IMAGE7_PICTURE", bitmapRecord},
+                     {"IMAGE8_PICTURE", bitmapRecord}}));
     return 0;
 }

@@ -1,9 +1,10 @@
 // A picture data record read into a TPicture that already holds a picture, then painted.
 
-#include "FuzzSupport.h"
 #include "vcl/Exceptions.h"
 #include "vcl/graphics/JPEGImage.h"
 #include "vcl/graphics/Picture.h"
+
+#include "FuzzSupport.h"
 
 #include <array>
 
@@ -11,11 +12,11 @@ namespace {
 
 // The record of a 1 x 1 white 24-bit BMP.
 constexpr std::array<std::uint8_t, 70> kWhitePixelRecord{
-    7, 'T', 'B', 'i', 't', 'm', 'a', 'p', 58, 0, 0, 0,        // class name, image length
-    'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,          // file header: pixels at 54
-    40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0,        // 1 x 1, one plane, 24 bits
-    0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0xFF, 0xFF, 0xFF, 0,                                     // one row, padded to 4 bytes
+    7,   'T', 'B', 'i', 't', 'm', 'a', 'p', 58,   0,    0,    0,              // class name, image length
+    'B', 'M', 58,  0,   0,   0,   0,   0,   0,    0,    54,   0, 0, 0,        // file header: pixels at 54
+    40,  0,   0,   0,   1,   0,   0,   0,   1,    0,    0,    0, 1, 0, 24, 0, // 1 x 1, one plane, 24 bits
+    0,   0,   0,   0,   4,   0,   0,   0,   0,    0,    0,    0, 0, 0, 0,  0,
+    0,   0,   0,   0,   0,   0,   0,   0,   0xFF, 0xFF, 0xFF, 0, // one row, padded to 4 bytes
 };
 
 } // namespace

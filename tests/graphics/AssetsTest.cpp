@@ -1,12 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <QFile>
-#include <filesystem>
-
-#include "Fixtures.h"
 #include "vcl/graphics/Icon.h"
 #include "vcl/graphics/JPEGImage.h"
 #include "vcl/graphics/Picture.h"
+
+#include "Fixtures.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace fixtures;
 
@@ -14,34 +16,39 @@ namespace {
 
 const QSize kControl(280, 200);
 
-Bytes ReadAsset(const std::string& name) {
+Bytes ReadAsset(const std::string& name)
+{
     QFile file(QString::fromStdString(std::string(LUNAPA_ASSETS_DIR) + "/" + name));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     const QByteArray content = file.readAll();
     return Bytes(content.begin(), content.end());
 }
 
 // The picture as a control gets it: a picture data record naming the class of its file type.
-vcl::TPicture LoadAsset(const std::string& name) {
+vcl::TPicture LoadAsset(const std::string& name)
+{
     vcl::TPictureClasses classes;
     vcl::RegisterJPEGImage(classes);
-    const std::string className =
-        classes.ClassForExtension(std::filesystem::path(name).extension().string().substr(1));
+    const std::string className = classes.ClassForExtension(std::filesystem::path(name).extension().string().substr(1));
     vcl::TPicture picture;
     picture.LoadData(PictureRecord(className, ReadAsset(name)), classes);
     return picture;
 }
 
-int SentinelPixels(const QImage& canvas) {
+int SentinelPixels(const QImage& canvas)
+{
     int count = 0;
     for (int y = 0; y < kControl.height(); ++y)
-        for (int x = 0; x < kControl.width(); ++x) count += canvas.pixel(x, y) == kSentinel;
+        for (int x = 0; x < kControl.width(); ++x)
+            count += canvas.pixel(x, y) == kSentinel;
     return count;
 }
 
 class Asset : public testing::TestWithParam<const char*> {};
 
-TEST_P(Asset, Is280x200AndPaintsTheWholeControl) {
+TEST_P(Asset, Is280x200AndPaintsTheWholeControl)
+{
     vcl::TPicture picture = LoadAsset(GetParam());
     ASSERT_NE(picture.Graphic(), nullptr);
     EXPECT_EQ(picture.Width(), 280);
@@ -49,7 +56,8 @@ TEST_P(Asset, Is280x200AndPaintsTheWholeControl) {
     EXPECT_EQ(SentinelPixels(Render(picture, kControl + QSize(2, 2))), 0);
 }
 
-TEST_P(Asset, PaintsTheWholeControlOnAPaletteDisplay) {
+TEST_P(Asset, PaintsTheWholeControlOnAPaletteDisplay)
+{
     const ScopedDisplayDepth depth(8);
     vcl::TPicture picture = LoadAsset(GetParam());
     ASSERT_NE(picture.Graphic(), nullptr);
@@ -62,14 +70,14 @@ TEST_P(Asset, PaintsTheWholeControlOnAPaletteDisplay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, Asset,
-                         testing::Values("title.bmp", "image1.bmp", "image2.bmp", "image3.jpg",
-                                         "image4.jpg", "image5.jpg", "image6.bmp", "image7.bmp",
-                                         "image8.bmp"),
+                         testing::Values("title.bmp", "image1.bmp", "image2.bmp", "image3.jpg", "image4.jpg",
+                                         "image5.jpg", "image6.bmp", "image7.bmp", "image8.bmp"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::filesystem::path(info.param).stem().string();
                          });
 
-TEST(AssetIcon, Is32x32WithOnlyItsFourCornersTransparent) {
+TEST(AssetIcon, Is32x32WithOnlyItsFourCornersTransparent)
+{
     const vcl::TIcon icon(ReadAsset("icon.ico"));
     ASSERT_EQ(icon.Width(), 32);
     ASSERT_EQ(icon.Height(), 32);

@@ -1,10 +1,11 @@
+#include "vcl/Exceptions.h"
+#include "vcl/graphics/Bitmap.h"
+
+#include "Fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "Fixtures.h"
-#include "vcl/Exceptions.h"
-#include "vcl/graphics/Bitmap.h"
 
 using namespace fixtures;
 
@@ -15,25 +16,27 @@ const std::string kInvalidBitmap = "ビットマップイメージが不正で�
 // Rows of 3 pixels are 9 bytes, padded to 12: a reader that ignores the padding goes wrong.
 QImage SmallPattern() { return TestPattern(3, 2); }
 
-const QList<QRgb> kFourColours = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
-                                  qRgb(250, 240, 10)};
+const QList<QRgb> kFourColours = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(250, 240, 10)};
 
 std::uint8_t FourColourIndex(int x, int y) { return (x + 2 * y) % 4; }
 
 // 5 pixels a row, padded to 8 bytes, 3 rows.
 Bytes SmallIndexedBmp() { return Bmp8(5, 3, kFourColours, FourColourIndex); }
 
-TEST(TBitmap, Reads24BitRowsBottomUpInBlueGreenRedOrder) {
+TEST(TBitmap, Reads24BitRowsBottomUpInBlueGreenRedOrder)
+{
     const QImage expected = SmallPattern();
     const vcl::TBitmap bitmap(Bmp24(expected));
     ASSERT_EQ(bitmap.Width(), 3);
     ASSERT_EQ(bitmap.Height(), 2);
     EXPECT_EQ(bitmap.Image().format(), QImage::Format_BGR888);
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(bitmap.Image().pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(bitmap.Image().pixel(x, y), expected.pixel(x, y)) << x << "," << y;
 }
 
-TEST(TBitmap, Reads8BitIndicesWithTheirColourTable) {
+TEST(TBitmap, Reads8BitIndicesWithTheirColourTable)
+{
     const vcl::TBitmap bitmap(SmallIndexedBmp());
     const QImage& image = bitmap.Image();
     ASSERT_EQ(image.format(), QImage::Format_Indexed8);
@@ -45,15 +48,19 @@ TEST(TBitmap, Reads8BitIndicesWithTheirColourTable) {
         }
 }
 
-TEST(TBitmap, PaletteOf8BitPictureIsItsTableFilledTo256WithBlack) {
+TEST(TBitmap, PaletteOf8BitPictureIsItsTableFilledTo256WithBlack)
+{
     const vcl::TBitmap bitmap(SmallIndexedBmp());
     const std::vector<QRgb> palette = bitmap.Palette();
     ASSERT_EQ(palette.size(), 256u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(palette[i], kFourColours[i]);
-    for (std::size_t i = 4; i < 256; ++i) EXPECT_EQ(palette[i], qRgb(0, 0, 0)) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(palette[i], kFourColours[i]);
+    for (std::size_t i = 4; i < 256; ++i)
+        EXPECT_EQ(palette[i], qRgb(0, 0, 0)) << i;
 }
 
-TEST(TBitmap, PaletteOf24BitPictureIsHalftoneOnlyOnAShallowerDisplay) {
+TEST(TBitmap, PaletteOf24BitPictureIsHalftoneOnlyOnAShallowerDisplay)
+{
     {
         const ScopedDisplayDepth depth(24);
         EXPECT_TRUE(vcl::TBitmap(Bmp24(SmallPattern())).Palette().empty());
@@ -65,7 +72,8 @@ TEST(TBitmap, PaletteOf24BitPictureIsHalftoneOnlyOnAShallowerDisplay) {
     EXPECT_NE(std::find(halftone.begin(), halftone.end(), qRgb(255, 0, 0)), halftone.end());
 }
 
-TEST(TBitmap, DrawsAStraightCopyAtTheGivenCorner) {
+TEST(TBitmap, DrawsAStraightCopyAtTheGivenCorner)
+{
     const QImage expected = SmallPattern();
     vcl::TBitmap bitmap(Bmp24(expected));
     const QImage canvas = Render(bitmap, {6, 5}, {2, 1});
@@ -77,7 +85,8 @@ TEST(TBitmap, DrawsAStraightCopyAtTheGivenCorner) {
 }
 
 // Bmp24 writes the rows at offset 54 of the file: two bytes past a 4-byte boundary.
-TEST(TBitmap, DrawsRowsOnFourByteBoundariesWhereTheyLieAndCopiesOthersOnce) {
+TEST(TBitmap, DrawsRowsOnFourByteBoundariesWhereTheyLieAndCopiesOthersOnce)
+{
     const QImage expected = TestPattern(3, 2);
     const Bytes file = Bmp24(expected);
     for (const std::size_t offset : {std::size_t(2), std::size_t(3)}) {
@@ -89,15 +98,18 @@ TEST(TBitmap, DrawsRowsOnFourByteBoundariesWhereTheyLieAndCopiesOthersOnce) {
         EXPECT_EQ(inPlace, offset == 2) << offset;
         const QImage canvas = Render(bitmap, {3, 2});
         for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 3; ++x) EXPECT_EQ(canvas.pixel(x, y), expected.pixel(x, y)) << offset << ": " << x << "," << y;
+            for (int x = 0; x < 3; ++x)
+                EXPECT_EQ(canvas.pixel(x, y), expected.pixel(x, y)) << offset << ": " << x << "," << y;
     }
 }
 
-TEST(TBitmap, Draws8BitRowsTheRightWayUp) {
+TEST(TBitmap, Draws8BitRowsTheRightWayUp)
+{
     vcl::TBitmap bitmap(SmallIndexedBmp());
     const QImage canvas = Render(bitmap, {5, 3});
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x) EXPECT_EQ(canvas.pixel(x, y), kFourColours[FourColourIndex(x, y)]) << x << "," << y;
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(canvas.pixel(x, y), kFourColours[FourColourIndex(x, y)]) << x << "," << y;
 }
 
 struct Damage {
@@ -107,14 +119,16 @@ struct Damage {
 
 std::ostream& operator<<(std::ostream& out, const Damage& damage) { return out << damage.name; }
 
-Bytes With(Bytes bytes, const std::function<void(Bytes&)>& change) {
+Bytes With(Bytes bytes, const std::function<void(Bytes&)>& change)
+{
     change(bytes);
     return bytes;
 }
 
 class DamagedBitmap : public testing::TestWithParam<Damage> {};
 
-TEST_P(DamagedBitmap, IsRefusedAsAnInvalidBitmap) {
+TEST_P(DamagedBitmap, IsRefusedAsAnInvalidBitmap)
+{
     const Bytes file = GetParam().make();
     try {
         vcl::TBitmap bitmap(file);
@@ -131,30 +145,37 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"TwoPlanes", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU16(b, kBmpPlanes, 2); }); }},
         Damage{"ZeroPlanes", [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU16(b, kBmpPlanes, 0); }); }},
         Damage{"Empty", [] { return Bytes{}; }},
-        Damage{"SignatureOnly", [] { return Bytes{'B', 'M'}; }},
+        Damage{"SignatureOnly",
+               [] {
+                   return Bytes{'B', 'M'};
+               }},
         Damage{"HeaderCutShort", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { b.resize(30); }); }},
         Damage{"ColourTableCutShort", [] { return With(SmallIndexedBmp(), [](Bytes& b) { b.resize(60); }); }},
         Damage{"LastRowCutShort", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { b.pop_back(); }); }},
-        Damage{"PixelsPastTheEnd", [] {
-                   return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpPixelsAt, b.size() + 1); });
-               }},
-        Damage{"PixelsInsideTheHeader", [] {
-                   return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpPixelsAt, 20); });
-               }},
-        Damage{"HeaderSizePastTheEnd", [] {
-                   return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpHeaderSize, 0x7FFFFFF0); });
-               }},
-        Damage{"CoreHeader", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpHeaderSize, 12); }); }},
+        Damage{"PixelsPastTheEnd",
+               [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpPixelsAt, b.size() + 1); }); }},
+        Damage{"PixelsInsideTheHeader",
+               [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpPixelsAt, 20); }); }},
+        Damage{"HeaderSizePastTheEnd",
+               [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpHeaderSize, 0x7FFFFFF0); }); }},
+        Damage{"CoreHeader",
+               [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpHeaderSize, 12); }); }},
         Damage{"ZeroWidth", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpWidth, 0); }); }},
         Damage{"NegativeWidth", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpWidth, -3); }); }},
         Damage{"TopDownRows", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpHeight, -2); }); }},
-        Damage{"AbsurdWidth", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpWidth, 0x7FFFFFFF); }); }},
-        Damage{"AbsurdHeight", [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU32(b, kBmpHeight, 0x40000000); }); }},
-        Damage{"SixteenBits", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU16(b, kBmpBitCount, 16); }); }},
+        Damage{"AbsurdWidth",
+               [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpWidth, 0x7FFFFFFF); }); }},
+        Damage{"AbsurdHeight",
+               [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU32(b, kBmpHeight, 0x40000000); }); }},
+        Damage{"SixteenBits",
+               [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU16(b, kBmpBitCount, 16); }); }},
         Damage{"OneBit", [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU16(b, kBmpBitCount, 1); }); }},
-        Damage{"RunLengthEncoded", [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU32(b, kBmpCompression, 1); }); }},
-        Damage{"TableOver256Colours", [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU32(b, kBmpColoursUsed, 257); }); }},
-        Damage{"TablePastTheEnd", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpColoursUsed, 0x40000000); }); }}),
+        Damage{"RunLengthEncoded",
+               [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU32(b, kBmpCompression, 1); }); }},
+        Damage{"TableOver256Colours",
+               [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU32(b, kBmpColoursUsed, 257); }); }},
+        Damage{"TablePastTheEnd",
+               [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpColoursUsed, 0x40000000); }); }}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 } // namespace

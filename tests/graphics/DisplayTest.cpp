@@ -1,14 +1,16 @@
-#include <gtest/gtest.h>
+#include "vcl/graphics/Display.h"
+
+#include "Fixtures.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "Fixtures.h"
-#include "vcl/graphics/Display.h"
+#include <gtest/gtest.h>
 
 namespace {
 
-TEST(DisplayDepth, IsThePrimaryScreensDepthUntilSet) {
+TEST(DisplayDepth, IsThePrimaryScreensDepthUntilSet)
+{
     ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
     EXPECT_EQ(vcl::DisplayDepth(), QGuiApplication::primaryScreen()->depth());
     {

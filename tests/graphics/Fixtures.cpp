@@ -1,29 +1,34 @@
 #include "Fixtures.h"
 
 #include <QPainter>
+
+#include <jpeglib.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
-#include <jpeglib.h>
-
 namespace fixtures {
 namespace {
 
-void AppendU16(Bytes& bytes, std::uint16_t value) {
+void AppendU16(Bytes& bytes, std::uint16_t value)
+{
     bytes.push_back(value & 0xFF);
     bytes.push_back(value >> 8);
 }
 
-void AppendU32(Bytes& bytes, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back((value >> shift) & 0xFF);
+void AppendU32(Bytes& bytes, std::uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back((value >> shift) & 0xFF);
 }
 
 std::size_t RowBytes(int width, int bitCount) { return (std::size_t(width) * bitCount + 31) / 32 * 4; }
 
-void AppendInfoHeader(Bytes& bytes, int width, int height, int bitCount, std::uint32_t colours) {
+void AppendInfoHeader(Bytes& bytes, int width, int height, int bitCount, std::uint32_t colours)
+{
     AppendU32(bytes, 40);
     AppendU32(bytes, width);
     AppendU32(bytes, height);
@@ -37,16 +42,18 @@ void AppendInfoHeader(Bytes& bytes, int width, int height, int bitCount, std::ui
     AppendU32(bytes, colours);
 }
 
-void AppendColourTable(Bytes& bytes, const QList<QRgb>& table, int entries) {
+void AppendColourTable(Bytes& bytes, const QList<QRgb>& table, int entries)
+{
     for (int i = 0; i < entries; ++i) {
         const QRgb colour = i < table.size() ? table[i] : qRgb(0, 0, 0);
-        bytes.insert(bytes.end(), {std::uint8_t(qBlue(colour)), std::uint8_t(qGreen(colour)),
-                                   std::uint8_t(qRed(colour)), 0});
+        bytes.insert(bytes.end(),
+                     {std::uint8_t(qBlue(colour)), std::uint8_t(qGreen(colour)), std::uint8_t(qRed(colour)), 0});
     }
 }
 
 Bytes BmpFile(int width, int height, int bitCount, const QList<QRgb>& table,
-              const std::function<void(Bytes&, int y)>& appendRow) {
+              const std::function<void(Bytes&, int y)>& appendRow)
+{
     const std::uint32_t tableBytes = table.size() * 4;
     const std::uint32_t pixelsAt = 14 + 40 + tableBytes;
     Bytes bytes{'B', 'M'};
@@ -65,29 +72,34 @@ Bytes BmpFile(int width, int height, int bitCount, const QList<QRgb>& table,
 
 } // namespace
 
-void PutU16(Bytes& bytes, std::size_t at, std::uint16_t value) {
+void PutU16(Bytes& bytes, std::size_t at, std::uint16_t value)
+{
     bytes.at(at) = value & 0xFF;
     bytes.at(at + 1) = value >> 8;
 }
 
-void PutU32(Bytes& bytes, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes.at(at + i) = (value >> (8 * i)) & 0xFF;
+void PutU32(Bytes& bytes, std::size_t at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes.at(at + i) = (value >> (8 * i)) & 0xFF;
 }
 
-Bytes Bmp24(const QImage& image) {
+Bytes Bmp24(const QImage& image)
+{
     return BmpFile(image.width(), image.height(), 24, {}, [&](Bytes& bytes, int y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb colour = image.pixel(x, y);
-            bytes.insert(bytes.end(), {std::uint8_t(qBlue(colour)), std::uint8_t(qGreen(colour)),
-                                       std::uint8_t(qRed(colour))});
+            bytes.insert(bytes.end(),
+                         {std::uint8_t(qBlue(colour)), std::uint8_t(qGreen(colour)), std::uint8_t(qRed(colour))});
         }
     });
 }
 
-Bytes Bmp8(int width, int height, const QList<QRgb>& table,
-           const std::function<std::uint8_t(int x, int y)>& index) {
+Bytes Bmp8(int width, int height, const QList<QRgb>& table, const std::function<std::uint8_t(int x, int y)>& index)
+{
     return BmpFile(width, height, 8, table, [&](Bytes& bytes, int y) {
-        for (int x = 0; x < width; ++x) bytes.push_back(index(x, y));
+        for (int x = 0; x < width; ++x)
+            bytes.push_back(index(x, y));
     });
 }
 
@@ -95,7 +107,8 @@ namespace {
 
 IconImage IconImageOf(int size, int bitCount, const QList<QRgb>& table,
                       const std::function<void(Bytes&, int y)>& appendRow,
-                      const std::function<bool(int x, int y)>& masked) {
+                      const std::function<bool(int x, int y)>& masked)
+{
     Bytes bytes;
     AppendInfoHeader(bytes, size, 2 * size, bitCount, table.size());
     AppendColourTable(bytes, table, table.size());
@@ -108,40 +121,54 @@ IconImage IconImageOf(int size, int bitCount, const QList<QRgb>& table,
         const std::size_t rowStart = bytes.size();
         bytes.resize(rowStart + RowBytes(size, 1), 0);
         for (int x = 0; x < size; ++x)
-            if (masked(x, y)) bytes[rowStart + x / 8] |= 0x80 >> (x % 8);
+            if (masked(x, y))
+                bytes[rowStart + x / 8] |= 0x80 >> (x % 8);
     }
     return {size, bytes};
 }
 
 } // namespace
 
-IconImage MakeIconImage(int size, const QList<QRgb>& table,
-                        const std::function<std::uint8_t(int x, int y)>& index,
-                        const std::function<bool(int x, int y)>& masked, int bitCount) {
+IconImage MakeIconImage(int size, const QList<QRgb>& table, const std::function<std::uint8_t(int x, int y)>& index,
+                        const std::function<bool(int x, int y)>& masked, int bitCount)
+{
     QList<QRgb> fullTable = table;
     fullTable.resize(1 << bitCount, qRgb(0, 0, 0));
-    return IconImageOf(size, bitCount, fullTable, [&](Bytes& bytes, int y) {
-        const std::size_t rowStart = bytes.size();
-        bytes.resize(rowStart + RowBytes(size, bitCount), 0);
-        for (int x = 0; x < size; ++x) {
-            const int bit = x * bitCount;
-            bytes[rowStart + bit / 8] |= std::uint8_t(index(x, y) << (8 - bitCount - bit % 8));
-        }
-    }, masked);
+    return IconImageOf(
+        size,
+        bitCount,
+        fullTable,
+        [&](Bytes& bytes, int y) {
+            const std::size_t rowStart = bytes.size();
+            bytes.resize(rowStart + RowBytes(size, bitCount), 0);
+            for (int x = 0; x < size; ++x) {
+                const int bit = x * bitCount;
+                bytes[rowStart + bit / 8] |= std::uint8_t(index(x, y) << (8 - bitCount - bit % 8));
+            }
+        },
+        masked);
 }
 
 IconImage MakeIconImage32(int size, const std::function<QRgb(int x, int y)>& colour,
-                          const std::function<bool(int x, int y)>& masked) {
-    return IconImageOf(size, 32, {}, [&](Bytes& bytes, int y) {
-        for (int x = 0; x < size; ++x) {
-            const QRgb c = colour(x, y);
-            bytes.insert(bytes.end(), {std::uint8_t(qBlue(c)), std::uint8_t(qGreen(c)),
-                                       std::uint8_t(qRed(c)), std::uint8_t(qAlpha(c))});
-        }
-    }, masked);
+                          const std::function<bool(int x, int y)>& masked)
+{
+    return IconImageOf(
+        size,
+        32,
+        {},
+        [&](Bytes& bytes, int y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb c = colour(x, y);
+                bytes.insert(
+                    bytes.end(),
+                    {std::uint8_t(qBlue(c)), std::uint8_t(qGreen(c)), std::uint8_t(qRed(c)), std::uint8_t(qAlpha(c))});
+            }
+        },
+        masked);
 }
 
-Bytes IconFile(const std::vector<IconImage>& images) {
+Bytes IconFile(const std::vector<IconImage>& images)
+{
     Bytes bytes;
     AppendU16(bytes, 0);
     AppendU16(bytes, 1);
@@ -155,23 +182,34 @@ Bytes IconFile(const std::vector<IconImage>& images) {
         AppendU32(bytes, position);
         position += image.bytes.size();
     }
-    for (const IconImage& image : images) bytes.insert(bytes.end(), image.bytes.begin(), image.bytes.end());
+    for (const IconImage& image : images)
+        bytes.insert(bytes.end(), image.bytes.begin(), image.bytes.end());
     return bytes;
 }
 
-QList<QRgb> IconColours() {
-    return {qRgb(60, 0, 90),   qRgb(255, 230, 0), qRgb(255, 255, 170), qRgb(90, 90, 20),
-            qRgb(0, 60, 200),  qRgb(90, 140, 255), qRgb(10, 20, 120)};
+QList<QRgb> IconColours()
+{
+    return {qRgb(60, 0, 90),
+            qRgb(255, 230, 0),
+            qRgb(255, 255, 170),
+            qRgb(90, 90, 20),
+            qRgb(0, 60, 200),
+            qRgb(90, 140, 255),
+            qRgb(10, 20, 120)};
 }
 
-Bytes CornerMaskedIcon() {
+Bytes CornerMaskedIcon()
+{
     const int last = 31;
     return IconFile({MakeIconImage(
-        32, IconColours(), [](int x, int y) { return std::uint8_t((x + y) % 7); },
+        32,
+        IconColours(),
+        [](int x, int y) { return std::uint8_t((x + y) % 7); },
         [last](int x, int y) { return (x == 0 || x == last) && (y == 0 || y == last); })});
 }
 
-QImage TestPattern(int width, int height) {
+QImage TestPattern(int width, int height)
+{
     QImage image(width, height, QImage::Format_RGB888);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -181,7 +219,8 @@ QImage TestPattern(int width, int height) {
     return image;
 }
 
-Bytes EncodeJpeg(const QImage& image, const JpegOptions& options) {
+Bytes EncodeJpeg(const QImage& image, const JpegOptions& options)
+{
     const QImage source = image.convertToFormat(options.grey   ? QImage::Format_Grayscale8
                                                 : options.cmyk ? QImage::Format_RGBX8888
                                                                : QImage::Format_RGB888);
@@ -198,12 +237,14 @@ Bytes EncodeJpeg(const QImage& image, const JpegOptions& options) {
     info.in_color_space = options.grey ? JCS_GRAYSCALE : options.cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 75, TRUE);
-    if (options.progressive) jpeg_simple_progression(&info);
+    if (options.progressive)
+        jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     if (options.appSegmentBytes > 0) {
         // End-of-image markers throughout: a reader that fails to skip the segment stops at one.
         Bytes payload(options.appSegmentBytes);
-        for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = i % 2 == 0 ? 0xFF : JPEG_EOI;
+        for (std::size_t i = 0; i < payload.size(); ++i)
+            payload[i] = i % 2 == 0 ? 0xFF : JPEG_EOI;
         jpeg_write_marker(&info, JPEG_APP0 + 2, payload.data(), payload.size());
     }
     while (info.next_scanline < info.image_height) {
@@ -217,7 +258,8 @@ Bytes EncodeJpeg(const QImage& image, const JpegOptions& options) {
     return jpeg;
 }
 
-QImage ReferenceDecode(const Bytes& jpeg, bool toPalette) {
+QImage ReferenceDecode(const Bytes& jpeg, bool toPalette)
+{
     jpeg_decompress_struct info{};
     jpeg_error_mgr error{};
     info.err = jpeg_std_error(&error);
@@ -233,7 +275,7 @@ QImage ReferenceDecode(const Bytes& jpeg, bool toPalette) {
         info.dither_mode = JDITHER_FS;
     }
     jpeg_start_decompress(&info);
-    const QImage::Format format = toPalette ? QImage::Format_Indexed8
+    const QImage::Format format = toPalette                        ? QImage::Format_Indexed8
                                   : info.out_color_components == 1 ? QImage::Format_Grayscale8
                                                                    : QImage::Format_RGB888;
     QImage image(info.output_width, info.output_height, format);
@@ -254,13 +296,16 @@ QImage ReferenceDecode(const Bytes& jpeg, bool toPalette) {
     return image;
 }
 
-std::size_t FindMarker(const Bytes& jpeg, std::uint8_t code) {
+std::size_t FindMarker(const Bytes& jpeg, std::uint8_t code)
+{
     for (std::size_t i = 2; i + 1 < jpeg.size(); ++i)
-        if (jpeg[i] == 0xFF && jpeg[i + 1] == code) return i;
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == code)
+            return i;
     throw std::logic_error("the fixture has no marker " + std::to_string(code));
 }
 
-Bytes PictureRecord(const std::string& className, const Bytes& image) {
+Bytes PictureRecord(const std::string& className, const Bytes& image)
+{
     Bytes record(1 + className.size());
     record[0] = std::uint8_t(className.size());
     std::copy(className.begin(), className.end(), record.begin() + 1);
@@ -272,7 +317,8 @@ Bytes PictureRecord(const std::string& className, const Bytes& image) {
 namespace {
 
 template <typename Paintable>
-QImage RenderOnSentinel(Paintable& paintable, QSize size, QPoint at) {
+QImage RenderOnSentinel(Paintable& paintable, QSize size, QPoint at)
+{
     QImage canvas(size, QImage::Format_ARGB32);
     canvas.fill(kSentinel);
     QPainter painter(&canvas);

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "vcl/graphics/Display.h"
+#include "vcl/graphics/Graphic.h"
+#include "vcl/graphics/Picture.h"
+
 #include <QImage>
 #include <QList>
+
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "vcl/graphics/Display.h"
-#include "vcl/graphics/Graphic.h"
-#include "vcl/graphics/Picture.h"
 
 namespace fixtures {
 
@@ -20,20 +21,17 @@ void PutU16(Bytes& bytes, std::size_t at, std::uint16_t value);
 void PutU32(Bytes& bytes, std::size_t at, std::uint32_t value);
 
 // Offsets of BMP fields.
-inline constexpr std::size_t kBmpPixelsAt = 10, kBmpHeaderSize = 14, kBmpWidth = 18,
-                             kBmpHeight = 22, kBmpPlanes = 26, kBmpBitCount = 28,
-                             kBmpCompression = 30, kBmpColoursUsed = 46;
+inline constexpr std::size_t kBmpPixelsAt = 10, kBmpHeaderSize = 14, kBmpWidth = 18, kBmpHeight = 22, kBmpPlanes = 26,
+                             kBmpBitCount = 28, kBmpCompression = 30, kBmpColoursUsed = 46;
 
 // A bottom-up 24-bit BMP of image's pixels.
 Bytes Bmp24(const QImage& image);
 // A bottom-up 8-bit BMP: index(x, y) into a colour table of table's entries.
-Bytes Bmp8(int width, int height, const QList<QRgb>& table,
-           const std::function<std::uint8_t(int x, int y)>& index);
+Bytes Bmp8(int width, int height, const QList<QRgb>& table, const std::function<std::uint8_t(int x, int y)>& index);
 
 // Offsets of icon fields, first directory entry and its image header.
-inline constexpr std::size_t kIconType = 2, kIconCount = 4, kIconEntrySize = 14,
-                             kIconEntryPosition = 18, kIconImage = 22, kIconImageHeight = 30,
-                             kIconImageBitCount = 36;
+inline constexpr std::size_t kIconType = 2, kIconCount = 4, kIconEntrySize = 14, kIconEntryPosition = 18,
+                             kIconImage = 22, kIconImageHeight = 30, kIconImageBitCount = 36;
 
 struct IconImage {
     int size;
@@ -41,8 +39,7 @@ struct IconImage {
 };
 // An icon image of size x size pixels at 1, 4 or 8 bits a pixel, its colour table filled up
 // to 2, 16 or 256 entries with black.
-IconImage MakeIconImage(int size, const QList<QRgb>& table,
-                        const std::function<std::uint8_t(int x, int y)>& index,
+IconImage MakeIconImage(int size, const QList<QRgb>& table, const std::function<std::uint8_t(int x, int y)>& index,
                         const std::function<bool(int x, int y)>& masked, int bitCount = 8);
 // A 32-bit icon image: blue, green, red and the colour's alpha a pixel.
 IconImage MakeIconImage32(int size, const std::function<QRgb(int x, int y)>& colour,
@@ -59,7 +56,7 @@ QImage TestPattern(int width, int height);
 struct JpegOptions {
     bool grey = false;
     bool progressive = false;
-    bool cmyk = false; // four components, the image's red, green, blue and padding bytes as C, M, Y, K
+    bool cmyk = false;               // four components, the image's red, green, blue and padding bytes as C, M, Y, K
     std::size_t appSegmentBytes = 0; // an APP2 segment of this many bytes, 0 for none
 };
 Bytes EncodeJpeg(const QImage& image, const JpegOptions& options = {});
@@ -82,7 +79,8 @@ QImage Render(vcl::TPicture& picture, QSize size, QPoint at = {});
 // Sets the display depth for one test and restores the previous one after it.
 class ScopedDisplayDepth {
 public:
-    explicit ScopedDisplayDepth(int bitsPerPixel) : previous_(vcl::DisplayDepth()) {
+    explicit ScopedDisplayDepth(int bitsPerPixel) : previous_(vcl::DisplayDepth())
+    {
         vcl::SetDisplayDepth(bitsPerPixel);
     }
     ~ScopedDisplayDepth() { vcl::SetDisplayDepth(previous_); }

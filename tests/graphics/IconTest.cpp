@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "vcl/Exceptions.h"
+#include "vcl/graphics/Icon.h"
+
+#include "Fixtures.h"
 
 #include <QPixmap>
 
-#include "Fixtures.h"
-#include "vcl/Exceptions.h"
-#include "vcl/graphics/Icon.h"
+#include <gtest/gtest.h>
 
 using namespace fixtures;
 
@@ -14,7 +15,8 @@ const std::string kInvalidIcon = "アイコンイメージが不正です";
 
 bool IsCorner(int x, int y) { return (x == 0 || x == 31) && (y == 0 || y == 31); }
 
-TEST(TIcon, GivesThe32x32ImageWithMaskedPixelsTransparent) {
+TEST(TIcon, GivesThe32x32ImageWithMaskedPixelsTransparent)
+{
     const vcl::TIcon icon(CornerMaskedIcon());
     ASSERT_EQ(icon.Width(), 32);
     ASSERT_EQ(icon.Height(), 32);
@@ -29,7 +31,8 @@ TEST(TIcon, GivesThe32x32ImageWithMaskedPixelsTransparent) {
         }
 }
 
-TEST(TIcon, DrawingShowsTheBackgroundAtTheCorners) {
+TEST(TIcon, DrawingShowsTheBackgroundAtTheCorners)
+{
     vcl::TIcon icon(CornerMaskedIcon());
     const QImage canvas = Render(icon, {34, 34}, {1, 1});
     for (const QPoint corner : {QPoint(1, 1), QPoint(32, 1), QPoint(1, 32), QPoint(32, 32)})
@@ -38,7 +41,8 @@ TEST(TIcon, DrawingShowsTheBackgroundAtTheCorners) {
     EXPECT_EQ(canvas.pixel(0, 0), kSentinel);
 }
 
-TEST(TIcon, HandleIsMadeOnceFromTheImage) {
+TEST(TIcon, HandleIsMadeOnceFromTheImage)
+{
     const vcl::TIcon icon(CornerMaskedIcon());
     const QIcon handle = icon.Handle();
     ASSERT_FALSE(handle.isNull());
@@ -49,7 +53,8 @@ TEST(TIcon, HandleIsMadeOnceFromTheImage) {
     EXPECT_EQ(shown.pixel(5, 9), IconColours()[0]);
 }
 
-TEST(TIcon, ChoosesThe32x32ImageAmongSeveral) {
+TEST(TIcon, ChoosesThe32x32ImageAmongSeveral)
+{
     const auto index = [](int, int) { return std::uint8_t(1); };
     const auto none = [](int, int) { return false; };
     const Bytes file = IconFile({MakeIconImage(16, IconColours(), index, none),
@@ -72,7 +77,8 @@ class IconDepth : public testing::TestWithParam<DepthCase> {};
 
 const QRgb kTransparent = qRgba(0, 0, 0, 0);
 
-TEST_P(IconDepth, ReadsThePixelsAndTheirTransparency) {
+TEST_P(IconDepth, ReadsThePixelsAndTheirTransparency)
+{
     const vcl::TIcon icon(IconFile({GetParam().image()}));
     ASSERT_EQ(icon.Image().size(), QSize(32, 32));
     for (int y = 0; y < 32; ++y)
@@ -88,17 +94,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DepthCase{"OneBit",
                   [] {
-                      return MakeIconImage(32, {qRgb(0, 0, 0), qRgb(255, 255, 255)},
-                                           [](int x, int y) { return std::uint8_t((x ^ y) & 1); },
-                                           IsCorner, 1);
+                      return MakeIconImage(
+                          32,
+                          {qRgb(0, 0, 0), qRgb(255, 255, 255)},
+                          [](int x, int y) { return std::uint8_t((x ^ y) & 1); },
+                          IsCorner,
+                          1);
                   },
                   [](int x, int y) {
                       return IsCorner(x, y) ? kTransparent : (x ^ y) & 1 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
                   }},
         DepthCase{"FourBits",
                   [] {
-                      return MakeIconImage(32, IconColours(), [](int x, int y) { return std::uint8_t((x + y) % 7); },
-                                           IsCorner, 4);
+                      return MakeIconImage(
+                          32, IconColours(), [](int x, int y) { return std::uint8_t((x + y) % 7); }, IsCorner, 4);
                   },
                   [](int x, int y) { return IsCorner(x, y) ? kTransparent : IconColours()[(x + y) % 7]; }},
         DepthCase{"ThirtyTwoBitsWithAlpha",
@@ -107,27 +116,36 @@ INSTANTIATE_TEST_SUITE_P(
                   Translucent},
         DepthCase{"ThirtyTwoBitsWithoutAlpha",
                   [] {
-                      return MakeIconImage32(32, [](int x, int y) { return qRgba(x * 8, y * 8, 77, 0); }, IsCorner);
+                      return MakeIconImage32(
+                          32, [](int x, int y) { return qRgba(x * 8, y * 8, 77, 0); }, IsCorner);
                   },
                   [](int x, int y) { return IsCorner(x, y) ? kTransparent : qRgb(x * 8, y * 8, 77); }}),
     [](const testing::TestParamInfo<DepthCase>& info) { return std::string(info.param.name); });
 
 // Three 32 x 32 images told apart by their one colour, and a deeper 16 x 16 one.
-Bytes IconOfThreeDepths() {
+Bytes IconOfThreeDepths()
+{
     const auto all = [](int, int) { return std::uint8_t(1); };
     const auto none = [](int, int) { return false; };
-    return IconFile({MakeIconImage32(16, [](int, int) { return qRgb(9, 9, 9); }, none),
+    return IconFile({MakeIconImage32(
+                         16, [](int, int) { return qRgb(9, 9, 9); }, none),
                      MakeIconImage(32, {0, qRgb(4, 4, 4)}, all, none, 4),
-                     MakeIconImage32(32, [](int, int) { return qRgb(32, 32, 32); }, none),
+                     MakeIconImage32(
+                         32, [](int, int) { return qRgb(32, 32, 32); }, none),
                      MakeIconImage(32, {0, qRgb(8, 8, 8)}, all, none, 8)});
 }
 
-TEST(TIcon, ChoosesTheDeepestImageTheDisplayShows) {
+TEST(TIcon, ChoosesTheDeepestImageTheDisplayShows)
+{
     const struct {
         int displayDepth;
         QRgb chosen;
-    } cases[] = {{32, qRgb(32, 32, 32)}, {24, qRgb(8, 8, 8)}, {16, qRgb(8, 8, 8)},
-                 {8, qRgb(8, 8, 8)},     {4, qRgb(4, 4, 4)},  {1, qRgb(4, 4, 4)}};
+    } cases[] = {{32, qRgb(32, 32, 32)},
+                 {24, qRgb(8, 8, 8)},
+                 {16, qRgb(8, 8, 8)},
+                 {8, qRgb(8, 8, 8)},
+                 {4, qRgb(4, 4, 4)},
+                 {1, qRgb(4, 4, 4)}};
     for (const auto& c : cases) {
         const ScopedDisplayDepth depth(c.displayDepth);
         const vcl::TIcon icon(IconOfThreeDepths());
@@ -145,7 +163,8 @@ std::ostream& operator<<(std::ostream& out, const Damage& damage) { return out <
 
 class DamagedIcon : public testing::TestWithParam<Damage> {};
 
-TEST_P(DamagedIcon, IsRefusedAsAnInvalidIcon) {
+TEST_P(DamagedIcon, IsRefusedAsAnInvalidIcon)
+{
     Bytes file = CornerMaskedIcon();
     GetParam().change(file);
     try {
@@ -158,22 +177,22 @@ TEST_P(DamagedIcon, IsRefusedAsAnInvalidIcon) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedIcon,
-    testing::Values(
-        Damage{"CursorType", [](Bytes& b) { PutU16(b, kIconType, 2); }},
-        Damage{"Empty", [](Bytes& b) { b.clear(); }},
-        Damage{"DirectoryCutShort", [](Bytes& b) { b.resize(12); }},
-        Damage{"NoImages", [](Bytes& b) { PutU16(b, kIconCount, 0); }},
-        Damage{"MoreImagesThanEntries", [](Bytes& b) { PutU16(b, kIconCount, 3000); }},
-        Damage{"ImagePastTheEnd", [](Bytes& b) { PutU32(b, kIconEntryPosition, b.size() + 1); }},
-        Damage{"ImageSizePastTheEnd", [](Bytes& b) { PutU32(b, kIconEntrySize, b.size()); }},
-        Damage{"FileCutShort", [](Bytes& b) { b.resize(b.size() - 1); }},
-        Damage{"MaskMissing", [](Bytes& b) {
-                   PutU32(b, kIconEntrySize, 40 + 1024 + 1024);
-                   b.resize(kIconImage + 40 + 1024 + 1024);
-               }},
-        Damage{"OddImageHeight", [](Bytes& b) { PutU32(b, kIconImageHeight, 63); }},
-        Damage{"SixteenBits", [](Bytes& b) { PutU16(b, kIconImageBitCount, 16); }},
-        Damage{"TwoBits", [](Bytes& b) { PutU16(b, kIconImageBitCount, 2); }}),
+    testing::Values(Damage{"CursorType", [](Bytes& b) { PutU16(b, kIconType, 2); }},
+                    Damage{"Empty", [](Bytes& b) { b.clear(); }},
+                    Damage{"DirectoryCutShort", [](Bytes& b) { b.resize(12); }},
+                    Damage{"NoImages", [](Bytes& b) { PutU16(b, kIconCount, 0); }},
+                    Damage{"MoreImagesThanEntries", [](Bytes& b) { PutU16(b, kIconCount, 3000); }},
+                    Damage{"ImagePastTheEnd", [](Bytes& b) { PutU32(b, kIconEntryPosition, b.size() + 1); }},
+                    Damage{"ImageSizePastTheEnd", [](Bytes& b) { PutU32(b, kIconEntrySize, b.size()); }},
+                    Damage{"FileCutShort", [](Bytes& b) { b.resize(b.size() - 1); }},
+                    Damage{"MaskMissing",
+                           [](Bytes& b) {
+                               PutU32(b, kIconEntrySize, 40 + 1024 + 1024);
+                               b.resize(kIconImage + 40 + 1024 + 1024);
+                           }},
+                    Damage{"OddImageHeight", [](Bytes& b) { PutU32(b, kIconImageHeight, 63); }},
+                    Damage{"SixteenBits", [](Bytes& b) { PutU16(b, kIconImageBitCount, 16); }},
+                    Damage{"TwoBits", [](Bytes& b) { PutU16(b, kIconImageBitCount, 2); }}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 } // namespace

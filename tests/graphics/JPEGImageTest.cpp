@@ -1,15 +1,16 @@
+#include "vcl/Exceptions.h"
+#include "vcl/graphics/JPEGImage.h"
+
+#include "Fixtures.h"
+
 #include <gtest/gtest.h>
+
+#include <jerror.h>
+#include <jpeglib.h>
 
 #include <cstdio>
 #include <functional>
 #include <random>
-
-#include <jpeglib.h>
-#include <jerror.h>
-
-#include "Fixtures.h"
-#include "vcl/Exceptions.h"
-#include "vcl/graphics/JPEGImage.h"
 
 using namespace fixtures;
 
@@ -18,7 +19,8 @@ namespace {
 std::string JpegError(int code) { return "JPEG エラー #" + std::to_string(code); }
 
 // Runs a step that must fail with the library's message number `code`.
-void ExpectJpegError(int code, const std::function<void()>& step) {
+void ExpectJpegError(int code, const std::function<void()>& step)
+{
     try {
         step();
         FAIL() << "no complaint";
@@ -30,15 +32,18 @@ void ExpectJpegError(int code, const std::function<void()>& step) {
 // 16 x 64: four rows of 16 x 16 blocks (Y sampled 2 x 2).
 Bytes TallJpeg() { return EncodeJpeg(TestPattern(16, 64)); }
 
-QImage Noise(int width, int height) {
+QImage Noise(int width, int height)
+{
     std::mt19937 random(7);
     QImage image(width, height, QImage::Format_RGB888);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) image.setPixel(x, y, random() | 0xFF000000u);
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, random() | 0xFF000000u);
     return image;
 }
 
-QImage TopRows(const QImage& image, int rows) {
+QImage TopRows(const QImage& image, int rows)
+{
     return image.copy(0, 0, image.width(), rows).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -51,7 +56,8 @@ std::ostream& operator<<(std::ostream& out, const Variant& variant) { return out
 
 class JpegVariant : public testing::TestWithParam<Variant> {};
 
-TEST_P(JpegVariant, HeaderIsKnownBeforeAnyDecode) {
+TEST_P(JpegVariant, HeaderIsKnownBeforeAnyDecode)
+{
     const vcl::TJPEGImage jpeg(EncodeJpeg(TestPattern(40, 24), GetParam().options));
     EXPECT_EQ(jpeg.Width(), 40);
     EXPECT_EQ(jpeg.Height(), 24);
@@ -61,15 +67,15 @@ TEST_P(JpegVariant, HeaderIsKnownBeforeAnyDecode) {
     EXPECT_TRUE(jpeg.Bitmap().isNull());
 }
 
-TEST_P(JpegVariant, DecodesAtFirstDrawExactlyAsTheLibraryDoes) {
+TEST_P(JpegVariant, DecodesAtFirstDrawExactlyAsTheLibraryDoes)
+{
     const ScopedDisplayDepth depth(24);
     const Bytes bytes = EncodeJpeg(TestPattern(40, 24), GetParam().options);
     vcl::TJPEGImage jpeg(bytes);
     const QImage canvas = Render(jpeg, {40, 24});
     const QImage reference = ReferenceDecode(bytes);
     EXPECT_EQ(jpeg.Bitmap(), reference);
-    EXPECT_EQ(jpeg.Bitmap().format(),
-              GetParam().options.grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    EXPECT_EQ(jpeg.Bitmap().format(), GetParam().options.grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     EXPECT_EQ(canvas, reference.convertToFormat(QImage::Format_ARGB32));
     EXPECT_TRUE(jpeg.Palette().empty());
 }
@@ -79,15 +85,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, JpegVariant,
                                          Variant{"Progressive", {.progressive = true}}),
                          [](const testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
-TEST(TJPEGImage, DecodesOnceHoweverOftenDrawn) {
+TEST(TJPEGImage, DecodesOnceHoweverOftenDrawn)
+{
     vcl::TJPEGImage jpeg(TallJpeg());
     const QImage first = Render(jpeg, {16, 64});
     EXPECT_EQ(jpeg.DecodeCount(), 1);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Render(jpeg, {16, 64}), first);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Render(jpeg, {16, 64}), first);
     EXPECT_EQ(jpeg.DecodeCount(), 1);
 }
 
-TEST(TJPEGImage, ReadsDataLongerThanItsChunksAndSkipsSegmentsAcrossThem) {
+TEST(TJPEGImage, ReadsDataLongerThanItsChunksAndSkipsSegmentsAcrossThem)
+{
     const ScopedDisplayDepth depth(24);
     const Bytes bytes = EncodeJpeg(Noise(64, 64), {.appSegmentBytes = 10000});
     ASSERT_GT(bytes.size(), 3 * 4096u);
@@ -96,7 +105,8 @@ TEST(TJPEGImage, ReadsDataLongerThanItsChunksAndSkipsSegmentsAcrossThem) {
     EXPECT_EQ(jpeg.Bitmap(), ReferenceDecode(bytes));
 }
 
-TEST(TJPEGImage, MissingEndMarkerIsSupplied) {
+TEST(TJPEGImage, MissingEndMarkerIsSupplied)
+{
     const ScopedDisplayDepth depth(24);
     const Bytes whole = TallJpeg();
     const Bytes cut(whole.begin(), whole.end() - 2);
@@ -105,7 +115,8 @@ TEST(TJPEGImage, MissingEndMarkerIsSupplied) {
     EXPECT_EQ(jpeg.Bitmap(), ReferenceDecode(whole));
 }
 
-TEST(TJPEGImage, ScanCutShortDecodesWhatIsThere) {
+TEST(TJPEGImage, ScanCutShortDecodesWhatIsThere)
+{
     const ScopedDisplayDepth depth(24);
     const Bytes whole = TallJpeg();
     const std::size_t scan = FindMarker(whole, 0xDA);
@@ -116,7 +127,8 @@ TEST(TJPEGImage, ScanCutShortDecodesWhatIsThere) {
     EXPECT_EQ(TopRows(jpeg.Bitmap(), 16), TopRows(ReferenceDecode(whole), 16));
 }
 
-TEST(TJPEGImage, NoBytesAtAllIsAnError) {
+TEST(TJPEGImage, NoBytesAtAllIsAnError)
+{
     ExpectJpegError(JERR_INPUT_EMPTY, [&] { vcl::TJPEGImage jpeg(Bytes{}); });
 }
 
@@ -130,7 +142,8 @@ std::ostream& operator<<(std::ostream& out, const HeaderDamage& damage) { return
 
 class DamagedHeader : public testing::TestWithParam<HeaderDamage> {};
 
-TEST_P(DamagedHeader, IsReportedAtLoad) {
+TEST_P(DamagedHeader, IsReportedAtLoad)
+{
     Bytes bytes = TallJpeg();
     GetParam().change(bytes);
     ExpectJpegError(GetParam().code, [&] { vcl::TJPEGImage jpeg(bytes); });
@@ -157,7 +170,8 @@ std::ostream& operator<<(std::ostream& out, const LaterDamage& damage) { return 
 
 class DamagedAfterHeader : public testing::TestWithParam<LaterDamage> {};
 
-TEST_P(DamagedAfterHeader, IsReportedAtTheFirstDrawOnlyAndKeepsWhatWasDecoded) {
+TEST_P(DamagedAfterHeader, IsReportedAtTheFirstDrawOnlyAndKeepsWhatWasDecoded)
+{
     const ScopedDisplayDepth depth(24);
     const Bytes whole = TallJpeg();
     Bytes damaged = whole;
@@ -181,30 +195,32 @@ TEST_P(DamagedAfterHeader, IsReportedAtTheFirstDrawOnlyAndKeepsWhatWasDecoded) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedAfterHeader,
-    testing::Values(
-        // The chroma components name quantisation table 1, which the second table, renumbered,
-        // no longer is; the library looks for it when the scan starts.
-        LaterDamage{"QuantisationTableRenumbered",
-                    [](Bytes& b) {
-                        const std::size_t second = FindMarker(b, 0xDB) + 2 + 0x43;
-                        ASSERT_EQ(b.at(second + 4), 1);
-                        b[second + 4] = 2;
-                    },
-                    JERR_NO_QUANT_TABLE, 0},
-        // A second frame header near the end of the scan.
-        LaterDamage{"FrameMarkerInsideTheScan",
-                    [](Bytes& b) {
-                        const std::size_t scan = FindMarker(b, 0xDA);
-                        const std::size_t at = scan + (b.size() - scan) * 9 / 10;
-                        const std::uint8_t frame[] = {0xFF, 0xC0, 0x00, 0x11};
-                        std::copy(std::begin(frame), std::end(frame), b.begin() + at);
-                    },
-                    JERR_SOF_DUPLICATE, 16}),
-    [](const testing::TestParamInfo<LaterDamage>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedAfterHeader,
+                         testing::Values(
+                             // The chroma components name quantisation table 1, which the second table, renumbered,
+                             // no longer is; the library looks for it when the scan starts.
+                             LaterDamage{"QuantisationTableRenumbered",
+                                         [](Bytes& b) {
+                                             const std::size_t second = FindMarker(b, 0xDB) + 2 + 0x43;
+                                             ASSERT_EQ(b.at(second + 4), 1);
+                                             b[second + 4] = 2;
+                                         },
+                                         JERR_NO_QUANT_TABLE,
+                                         0},
+                             // A second frame header near the end of the scan.
+                             LaterDamage{"FrameMarkerInsideTheScan",
+                                         [](Bytes& b) {
+                                             const std::size_t scan = FindMarker(b, 0xDA);
+                                             const std::size_t at = scan + (b.size() - scan) * 9 / 10;
+                                             const std::uint8_t frame[] = {0xFF, 0xC0, 0x00, 0x11};
+                                             std::copy(std::begin(frame), std::end(frame), b.begin() + at);
+                                         },
+                                         JERR_SOF_DUPLICATE,
+                                         16}),
+                         [](const testing::TestParamInfo<LaterDamage>& info) { return std::string(info.param.name); });
 
-TEST(TJPEGImage, ColourSpaceNoBitmapHoldsIsReportedAtTheFirstDraw) {
+TEST(TJPEGImage, ColourSpaceNoBitmapHoldsIsReportedAtTheFirstDraw)
+{
     const ScopedDisplayDepth depth(24);
     vcl::TJPEGImage jpeg(EncodeJpeg(TestPattern(16, 16), {.cmyk = true}));
     EXPECT_EQ(jpeg.Width(), 16);
@@ -214,7 +230,8 @@ TEST(TJPEGImage, ColourSpaceNoBitmapHoldsIsReportedAtTheFirstDraw) {
     EXPECT_EQ(jpeg.DecodeCount(), 1);
 }
 
-TEST(TJPEGImage, AbsurdFrameSizeIsRefusedAtDecodeWithoutAllocating) {
+TEST(TJPEGImage, AbsurdFrameSizeIsRefusedAtDecodeWithoutAllocating)
+{
     Bytes bytes = TallJpeg();
     const std::size_t frame = FindMarker(bytes, 0xC0);
     bytes[frame + 5] = 0xEA; // height 60000, big-endian
@@ -234,13 +251,15 @@ struct DepthCase {
     bool palette;
 };
 
-std::ostream& operator<<(std::ostream& out, const DepthCase& c) {
+std::ostream& operator<<(std::ostream& out, const DepthCase& c)
+{
     return out << c.bitsPerPixel << (c.grey ? " grey" : " colour");
 }
 
 class DisplayDepthCase : public testing::TestWithParam<DepthCase> {};
 
-TEST_P(DisplayDepthCase, PaletteDisplayGetsAtMost236ColoursFromTheLibrarysQuantiser) {
+TEST_P(DisplayDepthCase, PaletteDisplayGetsAtMost236ColoursFromTheLibrarysQuantiser)
+{
     const ScopedDisplayDepth depth(GetParam().bitsPerPixel);
     const Bytes bytes = EncodeJpeg(TestPattern(64, 48), {.grey = GetParam().grey});
     vcl::TJPEGImage jpeg(bytes);
@@ -265,12 +284,11 @@ TEST_P(DisplayDepthCase, PaletteDisplayGetsAtMost236ColoursFromTheLibrarysQuanti
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, DisplayDepthCase,
-                         testing::Values(DepthCase{8, false, true}, DepthCase{8, true, true},
-                                         DepthCase{4, false, true}, DepthCase{16, false, false},
-                                         DepthCase{32, false, false}),
+                         testing::Values(DepthCase{8, false, true}, DepthCase{8, true, true}, DepthCase{4, false, true},
+                                         DepthCase{16, false, false}, DepthCase{32, false, false}),
                          [](const testing::TestParamInfo<DepthCase>& info) {
-                             return std::to_string(info.param.bitsPerPixel) + "Bits" +
-                                    (info.param.grey ? "Grey" : "Colour");
+                             return std::to_string(info.param.bitsPerPixel) + "Bits"
+                                    + (info.param.grey ? "Grey" : "Colour");
                          });
 
 } // namespace

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
-
-#include "Fixtures.h"
 #include "vcl/Exceptions.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/Icon.h"
 #include "vcl/graphics/JPEGImage.h"
 #include "vcl/graphics/Picture.h"
+
+#include "Fixtures.h"
+
+#include <gtest/gtest.h>
 
 using namespace fixtures;
 
@@ -16,7 +17,8 @@ const std::string kDamagedRecord = "ピクチャデータが不正です";
 Bytes BitmapRecord() { return PictureRecord("TBitmap", Bmp24(TestPattern(3, 2))); }
 Bytes JpegRecord() { return PictureRecord("TJPEGImage", EncodeJpeg(TestPattern(16, 8))); }
 
-TEST(TPicture, EmptyPictureIsZeroByZeroAndDrawsNothing) {
+TEST(TPicture, EmptyPictureIsZeroByZeroAndDrawsNothing)
+{
     vcl::TPicture picture;
     EXPECT_EQ(picture.Graphic(), nullptr);
     EXPECT_EQ(picture.Width(), 0);
@@ -25,7 +27,8 @@ TEST(TPicture, EmptyPictureIsZeroByZeroAndDrawsNothing) {
     EXPECT_EQ(canvas.pixel(0, 0), kSentinel);
 }
 
-TEST(TPicture, LoadsTheNamedClassAndForwardsToIt) {
+TEST(TPicture, LoadsTheNamedClassAndForwardsToIt)
+{
     const vcl::TPictureClasses classes;
     vcl::TPicture picture;
     picture.LoadData(BitmapRecord(), classes);
@@ -41,7 +44,8 @@ TEST(TPicture, LoadsTheNamedClassAndForwardsToIt) {
     EXPECT_EQ(picture.Width(), 32);
 }
 
-TEST(TPicture, JpegIsUnknownUntilRegistered) {
+TEST(TPicture, JpegIsUnknownUntilRegistered)
+{
     vcl::TPictureClasses classes;
     EXPECT_EQ(classes.Find("TJPEGImage"), nullptr);
     EXPECT_EQ(classes.ClassForExtension("jpg"), "");
@@ -58,7 +62,8 @@ TEST(TPicture, JpegIsUnknownUntilRegistered) {
     EXPECT_EQ(classes.ClassForExtension("bmp"), "TBitmap");
 }
 
-TEST(TPicture, JpegKeepsPointingAtItsBytesWhereTheRecordHasThem) {
+TEST(TPicture, JpegKeepsPointingAtItsBytesWhereTheRecordHasThem)
+{
     vcl::TPictureClasses classes;
     vcl::RegisterJPEGImage(classes);
     const Bytes record = JpegRecord();
@@ -71,7 +76,8 @@ TEST(TPicture, JpegKeepsPointingAtItsBytesWhereTheRecordHasThem) {
     EXPECT_EQ(jpeg->Data().size(), record.size() - 15);
 }
 
-TEST(TPicture, JpegFromABufferKeepsTheBufferAliveAfterTheRecordIsGone) {
+TEST(TPicture, JpegFromABufferKeepsTheBufferAliveAfterTheRecordIsGone)
+{
     vcl::TPictureClasses classes;
     vcl::RegisterJPEGImage(classes);
     const Bytes file = EncodeJpeg(TestPattern(16, 8));
@@ -86,19 +92,21 @@ TEST(TPicture, JpegFromABufferKeepsTheBufferAliveAfterTheRecordIsGone) {
     EXPECT_EQ(jpeg->Bitmap(), ReferenceDecode(file));
 }
 
-TEST(TPicture, UnregisteredClassLeavesThePictureEmptyWithoutError) {
+TEST(TPicture, UnregisteredClassLeavesThePictureEmptyWithoutError)
+{
     const vcl::TPictureClasses classes;
     vcl::TPicture picture;
     picture.LoadData(BitmapRecord(), classes);
-    for (const Bytes& record : {JpegRecord(), PictureRecord("TMetafile", {1, 2, 3}),
-                                PictureRecord("tbitmap", Bmp24(TestPattern(3, 2)))}) {
+    for (const Bytes& record :
+         {JpegRecord(), PictureRecord("TMetafile", {1, 2, 3}), PictureRecord("tbitmap", Bmp24(TestPattern(3, 2)))}) {
         EXPECT_NO_THROW(picture.LoadData(record, classes));
         EXPECT_EQ(picture.Graphic(), nullptr);
         EXPECT_EQ(picture.Width(), 0);
     }
 }
 
-TEST(TPicture, DamagedImageRaisesItsClassErrorAndKeepsThePreviousPicture) {
+TEST(TPicture, DamagedImageRaisesItsClassErrorAndKeepsThePreviousPicture)
+{
     const vcl::TPictureClasses classes;
     vcl::TPicture picture;
     picture.LoadData(BitmapRecord(), classes);
@@ -118,7 +126,8 @@ std::ostream& operator<<(std::ostream& out, const RecordDamage& damage) { return
 
 class DamagedRecord : public testing::TestWithParam<RecordDamage> {};
 
-TEST_P(DamagedRecord, IsAReadError) {
+TEST_P(DamagedRecord, IsAReadError)
+{
     const vcl::TPictureClasses classes;
     vcl::TPicture picture;
     try {
@@ -130,26 +139,32 @@ TEST_P(DamagedRecord, IsAReadError) {
     EXPECT_EQ(picture.Graphic(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedRecord,
-    testing::Values(
-        RecordDamage{"Empty", [] { return Bytes{}; }},
-        RecordDamage{"NameRunsPastTheEnd", [] { return Bytes{7, 'T', 'B', 'i'}; }},
-        RecordDamage{"NoImageLength", [] { return Bytes{7, 'T', 'B', 'i', 't', 'm', 'a', 'p', 9, 0}; }},
-        RecordDamage{"ImageRunsPastTheEnd",
-                     [] {
-                         Bytes record = BitmapRecord();
-                         record.pop_back();
-                         return record;
-                     }},
-        RecordDamage{"ImageLengthPastTheEnd", [] {
-                         Bytes record = BitmapRecord();
-                         PutU32(record, 1 + 7, 0xFFFFFFFF);
-                         return record;
-                     }}),
-    [](const testing::TestParamInfo<RecordDamage>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedRecord,
+                         testing::Values(RecordDamage{"Empty", [] { return Bytes{}; }},
+                                         RecordDamage{"NameRunsPastTheEnd",
+                                                      [] {
+                                                          return Bytes{7, 'T', 'B', 'i'};
+                                                      }},
+                                         RecordDamage{"NoImageLength",
+                                                      [] {
+                                                          return Bytes{7, 'T', 'B', 'i', 't', 'm', 'a', 'p', 9, 0};
+                                                      }},
+                                         RecordDamage{"ImageRunsPastTheEnd",
+                                                      [] {
+                                                          Bytes record = BitmapRecord();
+                                                          record.pop_back();
+                                                          return record;
+                                                      }},
+                                         RecordDamage{"ImageLengthPastTheEnd",
+                                                      [] {
+                                                          Bytes record = BitmapRecord();
+                                                          PutU32(record, 1 + 7, 0xFFFFFFFF);
+                                                          return record;
+                                                      }}),
+                         [](const testing::TestParamInfo<RecordDamage>& info) { return std::string(info.param.name); });
 
-TEST(DefaultPictureClasses, KnowTheJpegClassOnceTheProgramRegistersIt) {
+TEST(DefaultPictureClasses, KnowTheJpegClassOnceTheProgramRegistersIt)
+{
     vcl::RegisterJPEGImage();
     vcl::TPicture picture;
     picture.LoadData(JpegRecord());

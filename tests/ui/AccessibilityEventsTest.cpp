@@ -33,8 +33,11 @@ protected:
     static void Record(QAccessibleEvent* event)
     {
         if (QAccessibleInterface* iface = event->accessibleInterface())
-            received.push_back({event->type(), iface->role(), iface->text(QAccessible::Name).toStdString(),
-                                iface->text(QAccessible::Description).toStdString(), bool(iface->state().invisible)});
+            received.push_back({event->type(),
+                                iface->role(),
+                                iface->text(QAccessible::Name).toStdString(),
+                                iface->text(QAccessible::Description).toStdString(),
+                                bool(iface->state().invisible)});
     }
 
     struct Received {

@@ -59,8 +59,7 @@ TEST_P(MainWindowPressAccessibility, AfterThePressTheFortunesMessageAndItsCatAre
     EXPECT_EQ(panel->child(panel->indexOfChild(shown[0])), shown[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fortunes, MainWindowPressAccessibility, testing::ValuesIn(kPressedFortunes),
-                         DrawnFortuneName);
+INSTANTIATE_TEST_SUITE_P(Fortunes, MainWindowPressAccessibility, testing::ValuesIn(kPressedFortunes), DrawnFortuneName);
 
 TEST_F(MainWindowAccessibility, TheLabelReadsAsShownWithoutAcceleratorMarks)
 {

@@ -48,7 +48,10 @@ inline std::vector<QAccessibleInterface*> Shown(const std::vector<QAccessibleInt
     return shown;
 }
 
-inline std::string Text(QAccessibleInterface* iface, QAccessible::Text which) { return iface->text(which).toStdString(); }
+inline std::string Text(QAccessibleInterface* iface, QAccessible::Text which)
+{
+    return iface->text(which).toStdString();
+}
 
 // What a screen reader finds in the shown window, and what it is told while
 // the user presses the button.

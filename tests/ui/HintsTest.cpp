@@ -153,8 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [](TForm1& f, QWidget&) {
                        QWidget* panel = f.Panel1->Handle();
                        const QPoint at(145, 105);
-                       QWheelEvent wheel(at, panel->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                                         Qt::NoModifier, Qt::NoScrollPhase, false);
+                       QWheelEvent wheel(at,
+                                         panel->mapToGlobal(at),
+                                         QPoint(),
+                                         QPoint(0, 120),
+                                         Qt::NoButton,
+                                         Qt::NoModifier,
+                                         Qt::NoScrollPhase,
+                                         false);
                        QApplication::sendEvent(panel, &wheel);
                    }},
         TakingAway{"AnotherWindowBecomingActive",
@@ -240,16 +246,17 @@ TEST_P(MainWindowQuietPlaces, ShowNoHint)
 
 INSTANTIATE_TEST_SUITE_P(
     Places, MainWindowQuietPlaces,
-    testing::Values(
-        QuietPlace{"Image8", [](TForm1& f) { return f.Panel1->Handle(); }, {145, 105},
-                   [](TForm1& f) {
-                       f.SetControlVisible(TFortuneControl::title, false);
-                       f.SetControlVisible(TFortuneControl::Image8, true);
-                   }},
-        QuietPlace{"TheBand", [](TForm1& f) { return f.Panel1->Handle(); }, {2, 100}, {}},
-        QuietPlace{"TheLabel", [](TForm1& f) { return f.ClientWidget(); }, {17, 235}, {}},
-        QuietPlace{"InsideTheFrame", [](TForm1& f) { return f.ClientWidget(); }, {150, 260}, {}},
-        QuietPlace{"TheButton", [](TForm1& f) { return f.Button1->Handle(); }, {47, 12}, {}}),
+    testing::Values(QuietPlace{"Image8",
+                               [](TForm1& f) { return f.Panel1->Handle(); },
+                               {145, 105},
+                               [](TForm1& f) {
+                                   f.SetControlVisible(TFortuneControl::title, false);
+                                   f.SetControlVisible(TFortuneControl::Image8, true);
+                               }},
+                    QuietPlace{"TheBand", [](TForm1& f) { return f.Panel1->Handle(); }, {2, 100}, {}},
+                    QuietPlace{"TheLabel", [](TForm1& f) { return f.ClientWidget(); }, {17, 235}, {}},
+                    QuietPlace{"InsideTheFrame", [](TForm1& f) { return f.ClientWidget(); }, {150, 260}, {}},
+                    QuietPlace{"TheButton", [](TForm1& f) { return f.Button1->Handle(); }, {47, 12}, {}}),
     [](const testing::TestParamInfo<QuietPlace>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -77,20 +77,19 @@ TEST_P(MainWindowButtonKeys, PressTheButtonOrLeaveItFocused)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, MainWindowButtonKeys,
-    testing::Values(KeyCase{"Enter", Qt::Key_Return, Qt::NoModifier, 1},
-                    KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, 1},
-                    KeyCase{"Space", Qt::Key_Space, Qt::NoModifier, 1},
-                    KeyCase{"ShiftEnter", Qt::Key_Return, Qt::ShiftModifier, 0},
-                    KeyCase{"CtrlEnter", Qt::Key_Return, Qt::ControlModifier, 0},
-                    KeyCase{"AltEnter", Qt::Key_Return, Qt::AltModifier, 0},
-                    KeyCase{"Escape", Qt::Key_Escape, Qt::NoModifier, 0},
-                    KeyCase{"Tab", Qt::Key_Tab, Qt::NoModifier, 0},
-                    KeyCase{"ShiftTab", Qt::Key_Backtab, Qt::ShiftModifier, 0},
-                    KeyCase{"AltO", Qt::Key_O, Qt::AltModifier, 0},
-                    KeyCase{"Letter", Qt::Key_A, Qt::NoModifier, 0}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, MainWindowButtonKeys,
+                         testing::Values(KeyCase{"Enter", Qt::Key_Return, Qt::NoModifier, 1},
+                                         KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, 1},
+                                         KeyCase{"Space", Qt::Key_Space, Qt::NoModifier, 1},
+                                         KeyCase{"ShiftEnter", Qt::Key_Return, Qt::ShiftModifier, 0},
+                                         KeyCase{"CtrlEnter", Qt::Key_Return, Qt::ControlModifier, 0},
+                                         KeyCase{"AltEnter", Qt::Key_Return, Qt::AltModifier, 0},
+                                         KeyCase{"Escape", Qt::Key_Escape, Qt::NoModifier, 0},
+                                         KeyCase{"Tab", Qt::Key_Tab, Qt::NoModifier, 0},
+                                         KeyCase{"ShiftTab", Qt::Key_Backtab, Qt::ShiftModifier, 0},
+                                         KeyCase{"AltO", Qt::Key_O, Qt::AltModifier, 0},
+                                         KeyCase{"Letter", Qt::Key_A, Qt::NoModifier, 0}),
+                         [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 struct ArrowCase {
     const char* name;
@@ -147,13 +146,15 @@ protected:
     void SetUp() override
     {
         MainWindowKeys::SetUp();
-        clockSeconds = 1700000006;  // fortune 1
+        clockSeconds = 1700000006; // fortune 1
         form->Button1Click(form->Button1);
         ASSERT_EQ(VisiblePicture(), form->Image1);
         scrollArea = form->Handle()->findChild<QScrollArea*>();
         ASSERT_NE(scrollArea, nullptr);
         ASSERT_TRUE(WaitUntil(
-            [&] { return scrollArea->horizontalScrollBar()->isVisible() && scrollArea->verticalScrollBar()->isVisible(); },
+            [&] {
+                return scrollArea->horizontalScrollBar()->isVisible() && scrollArea->verticalScrollBar()->isVisible();
+            },
             1000));
         // Half-way along both bars, where any scrolling key would move them.
         for (QScrollBar* bar : {scrollArea->horizontalScrollBar(), scrollArea->verticalScrollBar()}) {
@@ -190,15 +191,15 @@ TEST_P(MainWindowScrollKeys, MoveNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MainWindowScrollKeys,
-    testing::Values(ScrollKeyCase{"PageDown", {{Qt::Key_PageDown, Qt::NoModifier}}},
-                    ScrollKeyCase{"PageUp", {{Qt::Key_PageUp, Qt::NoModifier}}},
-                    ScrollKeyCase{"Home", {{Qt::Key_Home, Qt::NoModifier}}},
-                    ScrollKeyCase{"End", {{Qt::Key_End, Qt::NoModifier}}},
-                    ScrollKeyCase{"CtrlHome", {{Qt::Key_Home, Qt::ControlModifier}}},
-                    ScrollKeyCase{"CtrlEnd", {{Qt::Key_End, Qt::ControlModifier}}},
-                    ScrollKeyCase{"Tab", {{Qt::Key_Tab, Qt::NoModifier}}},
-                    ScrollKeyCase{"ArrowsThereAndBack", {{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}}},
-                    ScrollKeyCase{"PageDownOnThePanel", {{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_PageDown, Qt::NoModifier}}}),
+    testing::Values(
+        ScrollKeyCase{"PageDown", {{Qt::Key_PageDown, Qt::NoModifier}}},
+        ScrollKeyCase{"PageUp", {{Qt::Key_PageUp, Qt::NoModifier}}},
+        ScrollKeyCase{"Home", {{Qt::Key_Home, Qt::NoModifier}}}, ScrollKeyCase{"End", {{Qt::Key_End, Qt::NoModifier}}},
+        ScrollKeyCase{"CtrlHome", {{Qt::Key_Home, Qt::ControlModifier}}},
+        ScrollKeyCase{"CtrlEnd", {{Qt::Key_End, Qt::ControlModifier}}},
+        ScrollKeyCase{"Tab", {{Qt::Key_Tab, Qt::NoModifier}}},
+        ScrollKeyCase{"ArrowsThereAndBack", {{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}}},
+        ScrollKeyCase{"PageDownOnThePanel", {{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_PageDown, Qt::NoModifier}}}),
     [](const testing::TestParamInfo<ScrollKeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowScrolled, TheWheelStillScrolls)
@@ -210,8 +211,14 @@ TEST_F(MainWindowScrolled, TheWheelStillScrolls)
     // it: the scrolling frame's viewport.
     QWidget* viewport = scrollArea->viewport();
     const QPoint at(150, 260);
-    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at,
+                      viewport->mapToGlobal(at),
+                      QPoint(),
+                      QPoint(0, -120),
+                      Qt::NoButton,
+                      Qt::NoModifier,
+                      Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(viewport, &wheel);
     EXPECT_GT(down->value(), 0);
 }

@@ -40,8 +40,14 @@ TEST_F(MainWindowLabel, TakesTheSizeOfEachFortunesText)
         int number;
         QSize size;
     } fortunes[] = {
-        {1, {320, 65}}, {2, {332, 65}}, {3, {324, 60}}, {4, {324, 60}},
-        {5, {324, 60}}, {6, {364, 60}}, {7, {364, 60}}, {8, {184, 26}},
+        {1, {320, 65}},
+        {2, {332, 65}},
+        {3, {324, 60}},
+        {4, {324, 60}},
+        {5, {324, 60}},
+        {6, {364, 60}},
+        {7, {364, 60}},
+        {8, {184, 26}},
     };
     for (const auto& [number, size] : fortunes) {
         const fortune::TFortune& record = fortune::FortuneOfNumber(number);
@@ -78,7 +84,7 @@ protected:
         return WaitUntil(
             [&] {
                 return scrollArea->horizontalScrollBar()->isVisible() == horizontal
-                    && scrollArea->verticalScrollBar()->isVisible() == vertical;
+                       && scrollArea->verticalScrollBar()->isVisible() == vertical;
             },
             1000);
     }

@@ -1,6 +1,7 @@
 #include "tests/ui/MainWindow.h"
 
 #include "fortune/FortuneTable.h"
+
 #include "vcl/Screen.h"
 
 #include <QGuiApplication>
@@ -28,12 +29,18 @@ struct PlaceCase {
 TEST_F(MainWindowLayout, EveryControlHasItsPlaceAndSizeAt96PixelsPerInch)
 {
     const PlaceCase places[] = {
-        {"Bevel1", "Form1", {5, 220, 290, 80}},   {"label", "Form1", {16, 229, 4, 13}},
-        {"Panel1", "Form1", {5, 5, 290, 210}},    {"title", "Panel1", {5, 5, 280, 200}},
-        {"Image1", "Panel1", {5, 5, 280, 200}},   {"Image2", "Panel1", {5, 5, 280, 200}},
-        {"Image3", "Panel1", {5, 5, 280, 200}},   {"Image4", "Panel1", {5, 5, 280, 200}},
-        {"Image5", "Panel1", {5, 5, 280, 200}},   {"Image6", "Panel1", {5, 5, 280, 200}},
-        {"Image7", "Panel1", {5, 5, 280, 200}},   {"Image8", "Panel1", {5, 5, 280, 200}},
+        {"Bevel1", "Form1", {5, 220, 290, 80}},
+        {"label", "Form1", {16, 229, 4, 13}},
+        {"Panel1", "Form1", {5, 5, 290, 210}},
+        {"title", "Panel1", {5, 5, 280, 200}},
+        {"Image1", "Panel1", {5, 5, 280, 200}},
+        {"Image2", "Panel1", {5, 5, 280, 200}},
+        {"Image3", "Panel1", {5, 5, 280, 200}},
+        {"Image4", "Panel1", {5, 5, 280, 200}},
+        {"Image5", "Panel1", {5, 5, 280, 200}},
+        {"Image6", "Panel1", {5, 5, 280, 200}},
+        {"Image7", "Panel1", {5, 5, 280, 200}},
+        {"Image8", "Panel1", {5, 5, 280, 200}},
         {"Button1", "Form1", {104, 304, 95, 25}},
     };
     ASSERT_EQ(form->ComponentCount(), int(std::size(places)));
@@ -97,8 +104,10 @@ TEST_F(MainWindowLayout, ColoursFontsAndHintsAreTheStoredOnesOrTheParents)
     EXPECT_EQ(form->Font().Charset(), SHIFTJIS_CHARSET);
     EXPECT_EQ(form->Font().Height(), -12);
     EXPECT_EQ(form->Font().Size(), 9);
-    for (TControl* control : {static_cast<TControl*>(form->Panel1), static_cast<TControl*>(form->Button1),
-                              static_cast<TControl*>(form->Bevel1), static_cast<TControl*>(form->title)}) {
+    for (TControl* control : {static_cast<TControl*>(form->Panel1),
+                              static_cast<TControl*>(form->Button1),
+                              static_cast<TControl*>(form->Bevel1),
+                              static_cast<TControl*>(form->title)}) {
         EXPECT_TRUE(control->Font().SameLook(form->Font())) << control->Name();
         EXPECT_TRUE(control->ParentFont()) << control->Name();
     }
@@ -108,11 +117,19 @@ TEST_F(MainWindowLayout, ColoursFontsAndHintsAreTheStoredOnesOrTheParents)
     EXPECT_EQ(form->Button1->Handle()->font().pixelSize(), 12);
 
     EXPECT_FALSE(form->ShowHint());
-    for (TControl* control : {form->title, form->Image1, form->Image2, form->Image3, form->Image4, form->Image5,
-                              form->Image6, form->Image7})
+    for (TControl* control : {form->title,
+                              form->Image1,
+                              form->Image2,
+                              form->Image3,
+                              form->Image4,
+                              form->Image5,
+                              form->Image6,
+                              form->Image7})
         EXPECT_TRUE(control->ShowHint()) << control->Name();
-    for (TControl* control : {static_cast<TControl*>(form->Image8), static_cast<TControl*>(form->Panel1),
-                              static_cast<TControl*>(form->Button1), static_cast<TControl*>(form->label),
+    for (TControl* control : {static_cast<TControl*>(form->Image8),
+                              static_cast<TControl*>(form->Panel1),
+                              static_cast<TControl*>(form->Button1),
+                              static_cast<TControl*>(form->label),
                               static_cast<TControl*>(form->Bevel1)})
         EXPECT_FALSE(control->ShowHint()) << control->Name();
     EXPECT_EQ(form->title->Hint(), "楽しい、楽しい、ルナパだよ～");

@@ -37,8 +37,15 @@ QColor MainWindow::Resolve(const vcl::TWinControl& control, vcl::TColor color)
 vcl::TImage* MainWindow::VisiblePicture() const
 {
     vcl::TImage* visible = nullptr;
-    for (vcl::TImage* image : {form->title, form->Image1, form->Image2, form->Image3, form->Image4, form->Image5,
-                               form->Image6, form->Image7, form->Image8}) {
+    for (vcl::TImage* image : {form->title,
+                               form->Image1,
+                               form->Image2,
+                               form->Image3,
+                               form->Image4,
+                               form->Image5,
+                               form->Image6,
+                               form->Image7,
+                               form->Image8}) {
         if (!image->Visible())
             continue;
         EXPECT_EQ(visible, nullptr) << "two pictures show at once";

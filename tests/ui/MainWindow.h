@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/vcl/TestSupport.h"
+
 #include "ui/Unit1.h"
 
 #include <QColor>

@@ -40,8 +40,8 @@ protected:
     // The band between the bevel and the picture at (5, 5) to (284, 204).
     static void ExpectBand(const QImage& panel, const QColor& color)
     {
-        for (const QRect& side : {QRect(1, 1, 288, 4), QRect(1, 205, 288, 4), QRect(1, 5, 4, 200),
-                                  QRect(285, 5, 4, 200)})
+        for (const QRect& side :
+             {QRect(1, 1, 288, 4), QRect(1, 205, 288, 4), QRect(1, 5, 4, 200), QRect(285, 5, 4, 200)})
             EXPECT_EQ(CountOtherThan(panel, side, color), 0) << "band side at " << side.x() << ", " << side.y();
     }
 

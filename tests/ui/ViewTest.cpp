@@ -29,8 +29,12 @@ std::map<std::string, ControlState> StateOf(TForm1& form)
 {
     std::map<std::string, ControlState> state;
     auto take = [&](TControl& control) {
-        state[control.Name()] = {control.Visible(), control.Caption(), control.ShowHint(),
-                                 control.Color(),   control.Font().Height(), control.BoundsRect()};
+        state[control.Name()] = {control.Visible(),
+                                 control.Caption(),
+                                 control.ShowHint(),
+                                 control.Color(),
+                                 control.Font().Height(),
+                                 control.BoundsRect()};
     };
     take(form);
     for (int index = 0; index < form.ComponentCount(); ++index)
@@ -75,35 +79,49 @@ TFont LabelFont(int height)
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, MainWindowView,
-    testing::Values(
-        OperationCase{"HideTitle", [](TForm1& f) { f.SetControlVisible(TFortuneControl::title, false); },
-                      [](auto& s) { s["title"].visible = false; }},
-        OperationCase{"ShowImage3", [](TForm1& f) { f.SetControlVisible(TFortuneControl::Image3, true); },
-                      [](auto& s) { s["Image3"].visible = true; }},
-        OperationCase{"RecaptionButton",
-                      [](TForm1& f) { f.SetControlCaption(TFortuneControl::Button1, "閉じる"); },
-                      [](auto& s) { s["Button1"].caption = "閉じる"; }},
-        OperationCase{"ButtonShowHintOff",
-                      [](TForm1& f) { f.SetControlShowHint(TFortuneControl::Button1, false); }, [](auto&) {}},
-        // The pictures take the panel's colour as their own.
-        OperationCase{"PanelYellow", [](TForm1& f) { f.SetControlColor(TFortuneControl::Panel1, fortune::clYellow); },
-                      [](auto& s) {
-                          for (const char* name : {"Panel1", "title", "Image1", "Image2", "Image3", "Image4",
-                                                   "Image5", "Image6", "Image7", "Image8"})
-                              s[name].color = clYellow;
-                      }},
-        // The label measures its empty text again: one space of the 12-pixel
-        // font, 3 pixels in IPAPGothic (553 of 2048 units to the em, 3.23 pixels).
-        OperationCase{"LabelSmallFont", [](TForm1& f) { f.SetControlFontSize(TFortuneControl::label, 9); },
-                      [](auto& s) {
-                          s["label"].fontHeight = -12;
-                          s["label"].bounds.setSize({3, 12});
-                      }},
-        OperationCase{"LabelText", [](TForm1& f) { f.SetControlCaption(TFortuneControl::label, kFiveLines); },
-                      [](auto& s) {
-                          s["label"].caption = kFiveLines;
-                          s["label"].bounds.setSize({test_support::WidestLine(kFiveLines, LabelFont(-13)), 65});
-                      }}),
+    testing::Values(OperationCase{"HideTitle",
+                                  [](TForm1& f) { f.SetControlVisible(TFortuneControl::title, false); },
+                                  [](auto& s) { s["title"].visible = false; }},
+                    OperationCase{"ShowImage3",
+                                  [](TForm1& f) { f.SetControlVisible(TFortuneControl::Image3, true); },
+                                  [](auto& s) { s["Image3"].visible = true; }},
+                    OperationCase{"RecaptionButton",
+                                  [](TForm1& f) { f.SetControlCaption(TFortuneControl::Button1, "閉じる"); },
+                                  [](auto& s) { s["Button1"].caption = "閉じる"; }},
+                    OperationCase{"ButtonShowHintOff",
+                                  [](TForm1& f) { f.SetControlShowHint(TFortuneControl::Button1, false); },
+                                  [](auto&) {}},
+                    // The pictures take the panel's colour as their own.
+                    OperationCase{"PanelYellow",
+                                  [](TForm1& f) { f.SetControlColor(TFortuneControl::Panel1, fortune::clYellow); },
+                                  [](auto& s) {
+                                      for (const char* name : {"Panel1",
+                                                               "title",
+                                                               "Image1",
+                                                               "Image2",
+                                                               "Image3",
+                                                               "Image4",
+                                                               "Image5",
+                                                               "Image6",
+                                                               "Image7",
+                                                               "Image8"})
+                                          s[name].color = clYellow;
+                                  }},
+                    // The label measures its empty text again: one space of the 12-pixel
+                    // font, 3 pixels in IPAPGothic (553 of 2048 units to the em, 3.23 pixels).
+                    OperationCase{"LabelSmallFont",
+                                  [](TForm1& f) { f.SetControlFontSize(TFortuneControl::label, 9); },
+                                  [](auto& s) {
+                                      s["label"].fontHeight = -12;
+                                      s["label"].bounds.setSize({3, 12});
+                                  }},
+                    OperationCase{
+                        "LabelText",
+                        [](TForm1& f) { f.SetControlCaption(TFortuneControl::label, kFiveLines); },
+                        [](auto& s) {
+                            s["label"].caption = kFiveLines;
+                            s["label"].bounds.setSize({test_support::WidestLine(kFiveLines, LabelFont(-13)), 65});
+                        }}),
     [](const testing::TestParamInfo<OperationCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -49,15 +49,16 @@ TEST_P(SystemColorTest, ResolvesThroughThePaletteOfTheMoment)
     EXPECT_EQ(ColorFromIdent(c.name), c.color);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Colors, SystemColorTest,
-    testing::Values(SystemColorCase{"clBtnFace", 0x8000000F, QPalette::Button},
-                    SystemColorCase{"clWindowText", 0x80000008, QPalette::WindowText},
-                    SystemColorCase{"clBtnHighlight", 0x80000014, QPalette::Light},
-                    SystemColorCase{"clBtnShadow", 0x80000010, QPalette::Dark},
-                    SystemColorCase{"clInfoBk", 0x80000018, QPalette::ToolTipBase},
-                    SystemColorCase{"clInfoText", 0x80000017, QPalette::ToolTipText}),
-    [](const testing::TestParamInfo<SystemColorCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Colors, SystemColorTest,
+                         testing::Values(SystemColorCase{"clBtnFace", 0x8000000F, QPalette::Button},
+                                         SystemColorCase{"clWindowText", 0x80000008, QPalette::WindowText},
+                                         SystemColorCase{"clBtnHighlight", 0x80000014, QPalette::Light},
+                                         SystemColorCase{"clBtnShadow", 0x80000010, QPalette::Dark},
+                                         SystemColorCase{"clInfoBk", 0x80000018, QPalette::ToolTipBase},
+                                         SystemColorCase{"clInfoText", 0x80000017, QPalette::ToolTipText}),
+                         [](const testing::TestParamInfo<SystemColorCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(Colors, DefinitionNamesGiveTheirNumbers)
 {

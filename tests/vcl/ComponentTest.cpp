@@ -23,8 +23,7 @@ using namespace vcl;
 // A component that writes its name into a log when it goes.
 class TTracked : public TComponent {
 public:
-    TTracked(TComponent* owner, std::vector<std::string>& log, std::string name)
-        : TComponent(owner), log_(log)
+    TTracked(TComponent* owner, std::vector<std::string>& log, std::string name) : TComponent(owner), log_(log)
     {
         SetName(std::move(name));
     }

@@ -1,4 +1,5 @@
 #include "tests/vcl/TestSupport.h"
+
 #include "vcl/Form.h"
 #include "vcl/Panel.h"
 
@@ -33,7 +34,8 @@ TEST_P(ControlBounds, KeepsTheFarEdgesInts)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ControlBounds,
     testing::Values(BoundsCase{"ordinary", 8, 16, 300, 200, {8, 16, 300, 200}},
-                    BoundsCase{"right past the largest int", 2000000000, 5, 500000000, 10, {2000000000, 5, 147483647, 10}},
+                    BoundsCase{
+                        "right past the largest int", 2000000000, 5, 500000000, 10, {2000000000, 5, 147483647, 10}},
                     BoundsCase{"down from the largest int", 0, kLargest, 10, 10, {0, kLargest, 10, 0}}),
     [](const testing::TestParamInfo<BoundsCase>& info) { return test_support::TestName(info.param.what); });
 

@@ -1,4 +1,5 @@
 #include "tests/vcl/TestSupport.h"
+
 #include "vcl/Font.h"
 
 #include <QFont>
@@ -11,8 +12,8 @@
 
 namespace {
 
-using vcl::TFont;
 using test_support::ScreenResolution;
+using vcl::TFont;
 
 struct SizeCase {
     int pixelsPerInch;
@@ -40,7 +41,7 @@ TEST(Font, AHeightReadsBackAsRoundedPoints)
     const ScreenResolution screen(96);
     TFont font;
     font.SetHeight(-13);
-    EXPECT_EQ(font.Size(), 10);  // 9.75
+    EXPECT_EQ(font.Size(), 10); // 9.75
     font.SetHeight(-12);
     EXPECT_EQ(font.Size(), 9);
 }

@@ -1,4 +1,5 @@
 #include "tests/vcl/TestSupport.h"
+
 #include "vcl/Bevel.h"
 #include "vcl/Button.h"
 #include "vcl/Exceptions.h"
@@ -40,10 +41,11 @@ class GoodFormTest : public testing::Test {
 protected:
     std::vector<std::string> events;
     std::unique_ptr<TTestForm> form = std::make_unique<TTestForm>(
-        "TGoodForm", THandlerTable{
-                         {"GoodFormCreate", [this](TComponent* sender) { events.push_back("create " + sender->Name()); }},
-                         {"PressClick", [this](TComponent* sender) { events.push_back("click " + sender->Name()); }},
-                     });
+        "TGoodForm",
+        THandlerTable{
+            {"GoodFormCreate", [this](TComponent* sender) { events.push_back("create " + sender->Name()); }},
+            {"PressClick", [this](TComponent* sender) { events.push_back("click " + sender->Name()); }},
+        });
 };
 
 TEST_F(GoodFormTest, MakesEveryControlByClassNameInDefinitionOrder)
@@ -141,7 +143,7 @@ TEST(FormReader, WithoutADefinitionCreationFailsNamingTheClass)
 
 struct BrokenCase {
     const char* className;
-    std::vector<std::string> named;  // what the message must name
+    std::vector<std::string> named; // what the message must name
 };
 
 class BrokenFormTest : public testing::TestWithParam<BrokenCase> {};
@@ -163,11 +165,9 @@ TEST_P(BrokenFormTest, CreationFailsWithAReadErrorNamingTheFault)
 INSTANTIATE_TEST_SUITE_P(
     Definitions, BrokenFormTest,
     testing::Values(BrokenCase{"TUnknownClass", {"TGadget", "6 行目"}},
-                    BrokenCase{"TUnknownProperty", {"Colour", "8 行目"}},
-                    BrokenCase{"TWrongKind", {"Top", "9 行目"}},
+                    BrokenCase{"TUnknownProperty", {"Colour", "8 行目"}}, BrokenCase{"TWrongKind", {"Top", "9 行目"}},
                     BrokenCase{"TUnbalanced", {"Unbalanced", "行目"}},
-                    BrokenCase{"TUnknownHandler", {"PressClick", "6 行目"}},
-                    BrokenCase{"TOtherClass", {"TSomeForm"}}),
+                    BrokenCase{"TUnknownHandler", {"PressClick", "6 行目"}}, BrokenCase{"TOtherClass", {"TSomeForm"}}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.className + 1); });
 
 // A value of the wrong kind for each sort of property, read into a bare form.
@@ -181,7 +181,7 @@ TEST_P(WrongValueTest, NamesThePropertyAndItsLine)
 {
     TForm form(nullptr);
     const std::string text = std::string("object F: TForm\n  object L: TLabel\n    Left = 1\n    ")
-                           + GetParam().property + "\n  end\nend\n";
+                             + GetParam().property + "\n  end\nend\n";
     const TFormObject definition = ParseFormDefinition(text);
     const std::string name = std::string(GetParam().property).substr(0, std::string(GetParam().property).find(' '));
     try {
@@ -194,19 +194,13 @@ TEST_P(WrongValueTest, NamesThePropertyAndItsLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, WrongValueTest,
-                         testing::Values(WrongValueCase{"Left = 'ten'"},
-                                         WrongValueCase{"Width = 99999999999"},
-                                         WrongValueCase{"Visible = 1"},
-                                         WrongValueCase{"Visible = Yes"},
-                                         WrongValueCase{"Color = clNoSuchColour"},
-                                         WrongValueCase{"Color = 'red'"},
+                         testing::Values(WrongValueCase{"Left = 'ten'"}, WrongValueCase{"Width = 99999999999"},
+                                         WrongValueCase{"Visible = 1"}, WrongValueCase{"Visible = Yes"},
+                                         WrongValueCase{"Color = clNoSuchColour"}, WrongValueCase{"Color = 'red'"},
                                          WrongValueCase{"Font.Style = [fsBlinking]"},
-                                         WrongValueCase{"Font.Style = fsBold"},
-                                         WrongValueCase{"Font.Charset = 'sjis'"},
-                                         WrongValueCase{"Font.Name = clRed"},
-                                         WrongValueCase{"Hint = {00}"},
-                                         WrongValueCase{"Caption = 12"},
-                                         WrongValueCase{"AutoSize = [True]"}),
+                                         WrongValueCase{"Font.Style = fsBold"}, WrongValueCase{"Font.Charset = 'sjis'"},
+                                         WrongValueCase{"Font.Name = clRed"}, WrongValueCase{"Hint = {00}"},
+                                         WrongValueCase{"Caption = 12"}, WrongValueCase{"AutoSize = [True]"}),
                          [](const testing::TestParamInfo<WrongValueCase>& info) {
                              return test_support::TestName(info.param.property);
                          });
@@ -214,16 +208,16 @@ INSTANTIATE_TEST_SUITE_P(Values, WrongValueTest,
 TEST(FormReader, RefusesAChildOnAControlThatHoldsNone)
 {
     TForm form(nullptr);
-    const TFormObject definition = ParseFormDefinition(
-        "object F: TForm\n  object L: TLabel\n    object M: TLabel\n    end\n  end\nend\n");
+    const TFormObject definition
+        = ParseFormDefinition("object F: TForm\n  object L: TLabel\n    object M: TLabel\n    end\n  end\nend\n");
     EXPECT_THROW(ReadFormObject(form, definition, {}), EReadError);
 }
 
 TEST(FormReader, RefusesTwoComponentsOfOneName)
 {
     TForm form(nullptr);
-    const TFormObject definition = ParseFormDefinition(
-        "object F: TForm\n  object L: TLabel\n  end\n  object L: TButton\n  end\nend\n");
+    const TFormObject definition
+        = ParseFormDefinition("object F: TForm\n  object L: TLabel\n  end\n  object L: TButton\n  end\nend\n");
     try {
         ReadFormObject(form, definition, {});
         FAIL() << "a second L was made";
@@ -235,8 +229,8 @@ TEST(FormReader, RefusesTwoComponentsOfOneName)
 TEST(FormReader, RefusesAnEventTheClassDoesNotHave)
 {
     TForm form(nullptr);
-    const TFormObject definition = ParseFormDefinition(
-        "object F: TForm\n  object L: TLabel\n    OnClick = Handler\n  end\nend\n");
+    const TFormObject definition
+        = ParseFormDefinition("object F: TForm\n  object L: TLabel\n    OnClick = Handler\n  end\nend\n");
     try {
         ReadFormObject(form, definition, {{"Handler", [](TComponent*) {}}});
         FAIL() << "a label took OnClick";
@@ -251,7 +245,7 @@ TEST(FormReader, RefusesAnEventTheClassDoesNotHave)
 struct LineFaultCase {
     const char* what;
     const char* text;
-    const char* start;  // how the message begins
+    const char* start; // how the message begins
 };
 
 class LineFaultTest : public testing::TestWithParam<LineFaultCase> {};
@@ -269,22 +263,29 @@ TEST_P(LineFaultTest, BeginsWithTheDefinitionsLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, LineFaultTest,
-    testing::Values(
-        LineFaultCase{"an unknown property", "object F: TForm\n  object L: TLabel\n    Colour = 1\n  end\nend\n",
-                      "フォーム定義の 3 行目: プロパティ Colour "},
-        LineFaultCase{"a wrong value", "object F: TForm\n  object L: TLabel\n    Left = 'ten'\n  end\nend\n",
-                      "フォーム定義の 3 行目: プロパティ Left "},
-        LineFaultCase{"an unknown event", "object F: TForm\n  object L: TLabel\n    OnClick = Handler\n  end\nend\n",
-                      "フォーム定義の 3 行目: イベント OnClick "},
-        LineFaultCase{"an unknown handler", "object F: TForm\n  object B: TButton\n    OnClick = Nowhere\n  end\nend\n",
-                      "フォーム定義の 3 行目: メソッド Nowhere "},
-        LineFaultCase{"an unknown class", "object F: TForm\n  object G: TGadget\n  end\nend\n",
-                      "フォーム定義の 2 行目: クラス TGadget "},
-        LineFaultCase{"a name taken twice", "object F: TForm\n  object L: TLabel\n  end\n  object L: TButton\n  end\nend\n",
-                      "フォーム定義の 4 行目: コンポーネント名 L "},
-        LineFaultCase{"a child on a label", "object F: TForm\n  object L: TLabel\n    object M: TLabel\n    end\n  end\nend\n",
-                      "フォーム定義の 2 行目: TLabel "},
-        LineFaultCase{"a missing equals sign", "object F: TForm\n  Left 1\nend\n", "フォーム定義の 2 行目: 「=」"}),
+    testing::Values(LineFaultCase{"an unknown property",
+                                  "object F: TForm\n  object L: TLabel\n    Colour = 1\n  end\nend\n",
+                                  "フォーム定義の 3 行目: プロパティ Colour "},
+                    LineFaultCase{"a wrong value",
+                                  "object F: TForm\n  object L: TLabel\n    Left = 'ten'\n  end\nend\n",
+                                  "フォーム定義の 3 行目: プロパティ Left "},
+                    LineFaultCase{"an unknown event",
+                                  "object F: TForm\n  object L: TLabel\n    OnClick = Handler\n  end\nend\n",
+                                  "フォーム定義の 3 行目: イベント OnClick "},
+                    LineFaultCase{"an unknown handler",
+                                  "object F: TForm\n  object B: TButton\n    OnClick = Nowhere\n  end\nend\n",
+                                  "フォーム定義の 3 行目: メソッド Nowhere "},
+                    LineFaultCase{"an unknown class",
+                                  "object F: TForm\n  object G: TGadget\n  end\nend\n",
+                                  "フォーム定義の 2 行目: クラス TGadget "},
+                    LineFaultCase{"a name taken twice",
+                                  "object F: TForm\n  object L: TLabel\n  end\n  object L: TButton\n  end\nend\n",
+                                  "フォーム定義の 4 行目: コンポーネント名 L "},
+                    LineFaultCase{"a child on a label",
+                                  "object F: TForm\n  object L: TLabel\n    object M: TLabel\n    end\n  end\nend\n",
+                                  "フォーム定義の 2 行目: TLabel "},
+                    LineFaultCase{
+                        "a missing equals sign", "object F: TForm\n  Left 1\nend\n", "フォーム定義の 2 行目: 「=」"}),
     [](const testing::TestParamInfo<LineFaultCase>& info) { return test_support::TestName(info.param.what); });
 
 } // namespace

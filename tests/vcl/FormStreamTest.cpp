@@ -1,4 +1,5 @@
 #include "tests/vcl/TestSupport.h"
+
 #include "vcl/Button.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Form.h"
@@ -142,30 +143,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormStream, KeepsEveryKindOfValueAndItsLine)
 {
-    const TFormObject text = ParseFormDefinition(
-        "object Form1: TForm1\n"
-        "  Left = 0\n"
-        "  Top = -9223372036854775808\n"
-        "  Width = 9223372036854775807\n"
-        "  Height = -64\n"
-        "  Caption = 'It''s'#32'ルナパ'#55357#56832 +\n"
-        "    ''\n"
-        "  Hint =\n"
-        "    'on the next line'\n"
-        "  Color = clBtnFace\n"
-        "  Font.Style = []\n"
-        "  Anchors = [akLeft, akTop]\n"
-        "  Icon.Data = {}\n"
-        "  Picture.Data = {00FF10\n"
-        "    7F80}\n"
-        "  object Panel1: TPanel\n"
-        "    object Image1: TImage\n"
-        "      Picture.Data = {0A}\n"
-        "    end\n"
-        "  end\n"
-        "  object Button1: TButton\n"
-        "  end\n"
-        "end\n");
+    const TFormObject text = ParseFormDefinition("object Form1: TForm1\n"
+                                                 "  Left = 0\n"
+                                                 "  Top = -9223372036854775808\n"
+                                                 "  Width = 9223372036854775807\n"
+                                                 "  Height = -64\n"
+                                                 "  Caption = 'It''s'#32'ルナパ'#55357#56832 +\n"
+                                                 "    ''\n"
+                                                 "  Hint =\n"
+                                                 "    'on the next line'\n"
+                                                 "  Color = clBtnFace\n"
+                                                 "  Font.Style = []\n"
+                                                 "  Anchors = [akLeft, akTop]\n"
+                                                 "  Icon.Data = {}\n"
+                                                 "  Picture.Data = {00FF10\n"
+                                                 "    7F80}\n"
+                                                 "  object Panel1: TPanel\n"
+                                                 "    object Image1: TImage\n"
+                                                 "      Picture.Data = {0A}\n"
+                                                 "    end\n"
+                                                 "  end\n"
+                                                 "  object Button1: TButton\n"
+                                                 "  end\n"
+                                                 "end\n");
     const TFormObject stream = ReadFormStream(WriteFormStream(text));
     ExpectSameObject(text, stream);
     EXPECT_EQ(std::get<std::int64_t>(stream.properties[1].value.value), std::numeric_limits<std::int64_t>::min());
@@ -213,8 +213,8 @@ private:
 struct DamageCase {
     const char* what;
     Bytes stream;
-    std::size_t byte;     // the byte the message names, counted from 1
-    const char* message;  // what it says is wrong
+    std::size_t byte;    // the byte the message names, counted from 1
+    const char* message; // what it says is wrong
 };
 
 class DamagedStreamTest : public testing::TestWithParam<DamageCase> {};
@@ -232,7 +232,10 @@ TEST_P(DamagedStreamTest, FailsWithAReadErrorNamingTheByte)
 }
 
 // A form with one property, Left = 5: its name's length at offset 15, its value's tag at 20.
-Bytes OneProperty() { return StreamBuilder().Object().Byte(1).Byte(1).Text("Left").Byte(1).Byte(1).Byte(10).Byte(0).Take(); }
+Bytes OneProperty()
+{
+    return StreamBuilder().Object().Byte(1).Byte(1).Text("Left").Byte(1).Byte(1).Byte(10).Byte(0).Take();
+}
 
 Bytes Cut(Bytes bytes, std::size_t length)
 {
@@ -263,7 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"another signature's version", WithByte(OneProperty(), 3, 2), 1, "識別子"},
         DamageCase{"a stream cut in a name", Cut(OneProperty(), 17), 16, "終わりを超えて"},
         DamageCase{"a stream cut before the children", Cut(OneProperty(), 23), 24, "途中で終わって"},
-        DamageCase{"a byte after the root", StreamBuilder().Object().Byte(0).Byte(0).Byte(0).Take(), 16, "ルートオブジェクトの後"},
+        DamageCase{"a byte after the root",
+                   StreamBuilder().Object().Byte(0).Byte(0).Byte(0).Take(),
+                   16,
+                   "ルートオブジェクトの後"},
         DamageCase{"an unknown value tag", WithByte(OneProperty(), 20, 6), 21, "種類 6 は"},
         DamageCase{"a tag of zero", WithByte(OneProperty(), 20, 0), 21, "種類 0 は"},
         DamageCase{"an empty class name", StreamBuilder().Object("F", "").Byte(0).Byte(0).Take(), 8, "名前が必要"},
@@ -271,17 +277,42 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"a name that starts with a dot", WithByte(OneProperty(), 16, '.'), 16, "名前が必要"},
         DamageCase{"an identifier with a quote",
                    StreamBuilder().Object().Byte(1).Byte(1).Text("Color").Byte(3).Byte(1).Text("cl'Red").Byte(0).Take(),
-                   24, "名前が必要"},
-        DamageCase{"a set member that is empty",
-                   StreamBuilder().Object().Byte(1).Byte(1).Text("Font.Style").Byte(4).Byte(1).Byte(1).Text("").Byte(0).Take(),
-                   30, "名前が必要"},
+                   24,
+                   "名前が必要"},
+        DamageCase{
+            "a set member that is empty",
+            StreamBuilder().Object().Byte(1).Byte(1).Text("Font.Style").Byte(4).Byte(1).Byte(1).Text("").Byte(0).Take(),
+            30,
+            "名前が必要"},
         DamageCase{"a property count past the end", StreamBuilder().Object().Byte(0x7F).Take(), 14, "終わりを超えて"},
         DamageCase{"a binary length past the end",
-                   StreamBuilder().Object().Byte(1).Byte(1).Text("Icon.Data").Byte(5).Byte(1).Byte(0x80).Byte(0x01).Byte(0).Take(),
-                   28, "終わりを超えて"},
+                   StreamBuilder()
+                       .Object()
+                       .Byte(1)
+                       .Byte(1)
+                       .Text("Icon.Data")
+                       .Byte(5)
+                       .Byte(1)
+                       .Byte(0x80)
+                       .Byte(0x01)
+                       .Byte(0)
+                       .Take(),
+                   28,
+                   "終わりを超えて"},
         DamageCase{"a line past an int",
-                   StreamBuilder().Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x08).Text("F").Text("TForm").Byte(0).Byte(0).Take(),
-                   5, "行番号が範囲外"},
+                   StreamBuilder()
+                       .Byte(0x80)
+                       .Byte(0x80)
+                       .Byte(0x80)
+                       .Byte(0x80)
+                       .Byte(0x08)
+                       .Text("F")
+                       .Text("TForm")
+                       .Byte(0)
+                       .Byte(0)
+                       .Take(),
+                   5,
+                   "行番号が範囲外"},
         DamageCase{"a number past 64 bits",
                    [] {
                        StreamBuilder builder;
@@ -290,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
                            builder.Byte(0xFF);
                        return builder.Byte(0x02).Byte(0).Take();
                    }(),
-                   23, "64 ビット"},
+                   23,
+                   "64 ビット"},
         DamageCase{"objects nested too deep", NestedPanels(kMaxFormNesting + 1), 892, "64 段を超え"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return test_support::TestName(info.param.what); });
 
@@ -350,7 +382,8 @@ void ExpectSameControl(const TControl& expected, const TControl& actual)
     const std::string& name = expected.Name();
     EXPECT_EQ(actual.Name(), name);
     EXPECT_EQ(typeid(actual), typeid(expected)) << name;
-    EXPECT_EQ(actual.Parent() ? actual.Parent()->Name() : "", expected.Parent() ? expected.Parent()->Name() : "") << name;
+    EXPECT_EQ(actual.Parent() ? actual.Parent()->Name() : "", expected.Parent() ? expected.Parent()->Name() : "")
+        << name;
     EXPECT_EQ(actual.BoundsRect(), expected.BoundsRect()) << name;
     EXPECT_EQ(actual.Visible(), expected.Visible()) << name;
     EXPECT_EQ(actual.Color(), expected.Color()) << name;

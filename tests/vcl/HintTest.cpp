@@ -1,12 +1,13 @@
 #include "tests/vcl/HintEventTimes.h"
 #include "tests/vcl/TestSupport.h"
+
 #include "vcl/Application.h"
 #include "vcl/Form.h"
 #include "vcl/Hints.h"
-#include "vcl/qt/HintWindow.h"
 #include "vcl/Image.h"
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
+#include "vcl/qt/HintWindow.h"
 
 #include <QTest>
 #include <QWidget>

@@ -1,4 +1,5 @@
 #include "tests/vcl/TestSupport.h"
+
 #include "vcl/Form.h"
 #include "vcl/Label.h"
 #include "vcl/TextLayout.h"
@@ -118,7 +119,7 @@ TEST_F(LabelTest, FillsItsRectangleWithItsColourAndDrawsInTheFontColour)
 struct MeasureCase {
     const char* what;
     QString text;
-    QString sameAs;  // the widest line as it reads, accelerator marks taken out
+    QString sameAs; // the widest line as it reads, accelerator marks taken out
     int lines;
 };
 
@@ -134,15 +135,13 @@ TEST_P(TextLayoutMeasure, MeasuresLinesAndAccelerators)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextLayoutMeasure,
-    testing::Values(MeasureCase{"one line", "abc", "abc", 1},
-                    MeasureCase{"a line feed", "ab\nabcd", "abcd", 2},
+    testing::Values(MeasureCase{"one line", "abc", "abc", 1}, MeasureCase{"a line feed", "ab\nabcd", "abcd", 2},
                     MeasureCase{"a carriage return", "abcd\rab", "abcd", 2},
                     MeasureCase{"CR LF is one break", "ab\r\nabcd", "abcd", 2},
                     MeasureCase{"two CR LF", "ab\r\n\r\nabcd", "abcd", 3},
                     MeasureCase{"a break at the end", "abcd\n", "abcd", 2},
                     MeasureCase{"five lines", "a\nb\nc\nd\nabcde", "abcde", 5},
-                    MeasureCase{"a doubled ampersand", "a&&b", "a&b", 1},
-                    MeasureCase{"an accelerator", "&xy", "xy", 1},
+                    MeasureCase{"a doubled ampersand", "a&&b", "a&b", 1}, MeasureCase{"an accelerator", "&xy", "xy", 1},
                     MeasureCase{"an accelerator inside", "Ca&ncel", "Cancel", 1},
                     MeasureCase{"Japanese", "ルナパ\nだよ", "ルナパ", 2}),
     [](const testing::TestParamInfo<MeasureCase>& info) { return test_support::TestName(info.param.what); });
@@ -181,10 +180,7 @@ TEST(TextLayout, DrawsEachLineOneCharacterHeightBelowTheLast)
     EXPECT_TRUE(InkBox(image, 39).isEmpty());
 }
 
-TEST(TextLayout, DrawsADoubledAmpersandAsOne)
-{
-    EXPECT_EQ(Render("a&&b"), Render("a&b", false));
-}
+TEST(TextLayout, DrawsADoubledAmpersandAsOne) { EXPECT_EQ(Render("a&&b"), Render("a&b", false)); }
 
 TEST(TextLayout, UnderlinesTheAcceleratorWithinItsLine)
 {

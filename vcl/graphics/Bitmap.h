@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QImage>
-
 #include "vcl/SharedBytes.h"
 #include "vcl/graphics/Graphic.h"
+
+#include <QImage>
 
 namespace vcl {
 

@@ -11,21 +11,28 @@ constexpr std::uint32_t kUncompressed = 0;
 
 bool IsIndexed(std::uint16_t bitCount) { return bitCount == 1 || bitCount == 4 || bitCount == 8; }
 
-std::uint64_t StoredRowBytes(std::int32_t width, std::uint16_t bitCount) {
+std::uint64_t StoredRowBytes(std::int32_t width, std::uint16_t bitCount)
+{
     return (std::uint64_t(width) * bitCount + 31) / 32 * 4;
 }
 
-QImage::Format FormatFor(std::uint16_t bitCount) {
-    if (IsIndexed(bitCount)) return QImage::Format_Indexed8;
+QImage::Format FormatFor(std::uint16_t bitCount)
+{
+    if (IsIndexed(bitCount))
+        return QImage::Format_Indexed8;
     switch (bitCount) {
-    case 24: return QImage::Format_BGR888;
-    case 32: return QImage::Format_ARGB32; // blue, green, red, alpha: the stored order
-    default: return QImage::Format_Invalid;
+    case 24:
+        return QImage::Format_BGR888;
+    case 32:
+        return QImage::Format_ARGB32; // blue, green, red, alpha: the stored order
+    default:
+        return QImage::Format_Invalid;
     }
 }
 
 // Spreads a row of 1- or 4-bit indices, first pixel in the high bits, to a byte a pixel.
-void UnpackIndices(std::span<const std::uint8_t> stored, std::uint16_t bitCount, uchar* pixels, int width) {
+void UnpackIndices(std::span<const std::uint8_t> stored, std::uint16_t bitCount, uchar* pixels, int width)
+{
     const int perByte = 8 / bitCount;
     const int mask = (1 << bitCount) - 1;
     for (int x = 0; x < width; ++x) {
@@ -36,10 +43,12 @@ void UnpackIndices(std::span<const std::uint8_t> stored, std::uint16_t bitCount,
 
 } // namespace
 
-DibHeader ReadDibHeader(DibReader& reader) {
+DibHeader ReadDibHeader(DibReader& reader)
+{
     const std::size_t start = reader.Position();
     const std::uint32_t size = reader.U32();
-    if (size < kInfoHeaderSize) reader.Fail();
+    if (size < kInfoHeaderSize)
+        reader.Fail();
     DibHeader header{};
     header.width = reader.I32();
     header.height = reader.I32();
@@ -48,19 +57,22 @@ DibHeader ReadDibHeader(DibReader& reader) {
     const std::uint32_t compression = reader.U32();
     reader.Skip(12); // image size and resolution: the rows are measured from width and depth
     header.coloursUsed = reader.U32();
-    if (planes != 1 || compression != kUncompressed) reader.Fail();
+    if (planes != 1 || compression != kUncompressed)
+        reader.Fail();
     reader.Seek(std::uint64_t(start) + size);
     return header;
 }
 
-QList<QRgb> ReadDibColourTable(DibReader& reader, const DibHeader& header) {
+QList<QRgb> ReadDibColourTable(DibReader& reader, const DibHeader& header)
+{
     if (!IsIndexed(header.bitCount)) {
         reader.Skip(std::uint64_t(header.coloursUsed) * 4);
         return {};
     }
     const std::uint32_t tableColours = 1u << header.bitCount;
     const std::uint32_t count = header.coloursUsed == 0 ? tableColours : header.coloursUsed;
-    if (count > tableColours) reader.Fail();
+    if (count > tableColours)
+        reader.Fail();
     QList<QRgb> table(tableColours, qRgb(0, 0, 0));
     for (std::uint32_t i = 0; i < count; ++i) {
         const auto entry = reader.Bytes(4);
@@ -70,11 +82,14 @@ QList<QRgb> ReadDibColourTable(DibReader& reader, const DibHeader& header) {
 }
 
 QImage StoredDibRows(DibReader& reader, std::int32_t width, std::int32_t height, std::uint16_t bitCount,
-                     const QList<QRgb>& colourTable) {
+                     const QList<QRgb>& colourTable)
+{
     const QImage::Format format = FormatFor(bitCount);
-    if (format == QImage::Format_Invalid || width <= 0 || height <= 0) reader.Fail();
+    if (format == QImage::Format_Invalid || width <= 0 || height <= 0)
+        reader.Fail();
     const std::uint64_t rowBytes = StoredRowBytes(width, bitCount);
-    if (rowBytes * std::uint64_t(height) > reader.Remaining()) reader.Fail();
+    if (rowBytes * std::uint64_t(height) > reader.Remaining())
+        reader.Fail();
     const auto rows = reader.Bytes(rowBytes * std::uint64_t(height));
 
     QImage image;
@@ -84,23 +99,31 @@ QImage StoredDibRows(DibReader& reader, std::int32_t width, std::int32_t height,
         image = QImage(width, height, format);
         if (!image.isNull())
             for (int y = 0; y < height; ++y)
-                std::memcpy(image.scanLine(y), rows.data() + std::size_t(y) * rowBytes, std::size_t(width) * bitCount / 8);
+                std::memcpy(
+                    image.scanLine(y), rows.data() + std::size_t(y) * rowBytes, std::size_t(width) * bitCount / 8);
     }
-    if (image.isNull()) reader.Fail();
-    if (format == QImage::Format_Indexed8) image.setColorTable(colourTable);
+    if (image.isNull())
+        reader.Fail();
+    if (format == QImage::Format_Indexed8)
+        image.setColorTable(colourTable);
     return image;
 }
 
-QImage ReadDibRows(DibReader& reader, std::int32_t width, std::int32_t height,
-                   std::uint16_t bitCount, const QList<QRgb>& colourTable) {
+QImage ReadDibRows(DibReader& reader, std::int32_t width, std::int32_t height, std::uint16_t bitCount,
+                   const QList<QRgb>& colourTable)
+{
     const QImage::Format format = FormatFor(bitCount);
-    if (format == QImage::Format_Invalid || width <= 0 || height <= 0) reader.Fail();
+    if (format == QImage::Format_Invalid || width <= 0 || height <= 0)
+        reader.Fail();
     const std::uint64_t rowBytes = StoredRowBytes(width, bitCount);
-    if (rowBytes * std::uint64_t(height) > reader.Remaining()) reader.Fail();
+    if (rowBytes * std::uint64_t(height) > reader.Remaining())
+        reader.Fail();
 
     QImage image(width, height, format);
-    if (image.isNull()) reader.Fail();
-    if (format == QImage::Format_Indexed8) image.setColorTable(colourTable);
+    if (image.isNull())
+        reader.Fail();
+    if (format == QImage::Format_Indexed8)
+        image.setColorTable(colourTable);
     const std::size_t pixelBytes = std::size_t(width) * bitCount / 8;
     for (int y = height - 1; y >= 0; --y) {
         const auto stored = reader.Bytes(rowBytes);

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QImage>
-#include <QList>
-#include <cstdint>
-
 #include "vcl/Exceptions.h"
 #include "vcl/graphics/ByteReader.h"
+
+#include <QImage>
+#include <QList>
+
+#include <cstdint>
 
 namespace vcl {
 
@@ -33,8 +34,8 @@ QList<QRgb> ReadDibColourTable(DibReader& reader, const DibHeader& header);
 // a byte a pixel), 24 bits (a BGR888 image, the stored byte order) or 32 bits (an ARGB32
 // image, its fourth byte as stored). Other depths, sizes that are not positive and rows that
 // run past the data are refused before anything is allocated.
-QImage ReadDibRows(DibReader& reader, std::int32_t width, std::int32_t height,
-                   std::uint16_t bitCount, const QList<QRgb>& colourTable);
+QImage ReadDibRows(DibReader& reader, std::int32_t width, std::int32_t height, std::uint16_t bitCount,
+                   const QList<QRgb>& colourTable);
 
 // The rows at the reader's position, as ReadDibRows reads them but left as they are stored:
 // the picture upside down, bottom row first. Rows that lie on 4-byte boundaries, as a

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+
 #include <optional>
 
 namespace vcl {
@@ -9,18 +10,21 @@ namespace {
 
 constexpr int kTrueColourDepth = 24;
 
-std::optional<int>& KnownDepth() {
+std::optional<int>& KnownDepth()
+{
     static std::optional<int> depth;
     return depth;
 }
 
 } // namespace
 
-int DisplayDepth() {
+int DisplayDepth()
+{
     std::optional<int>& depth = KnownDepth();
     if (!depth) {
         const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
-        if (!screen) return kTrueColourDepth;
+        if (!screen)
+            return kTrueColourDepth;
         depth = screen->depth();
     }
     return *depth;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRgb>
+
 #include <vector>
 
 namespace vcl {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "vcl/graphics/Graphic.h"
+
 #include <QIcon>
 #include <QImage>
+
 #include <cstdint>
 #include <span>
-
-#include "vcl/graphics/Graphic.h"
 
 namespace vcl {
 

@@ -1,10 +1,9 @@
 #include "vcl/graphics/JPEGImage.h"
 
-#include <jerror.h>
-
 #include "vcl/graphics/Display.h"
 #include "vcl/graphics/JpegDecompressor.h"
 
+#include <jerror.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -22,14 +21,16 @@ constexpr std::uint64_t kMaxDecodeBytes = std::uint64_t{256} << 20;
 // writes, each fresh page faults in on its own, which costs more than decoding the picture into
 // them. Its last row ends against an inaccessible page, so that a write past the rows faults
 // there and then. The mapping's length is kept in its first bytes, ahead of the rows.
-QImage ZeroedBitmap(int width, int height, QImage::Format format) {
+QImage ZeroedBitmap(int width, int height, QImage::Format format)
+{
     const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
     const qsizetype rowBytes = (qsizetype{width} * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
     const std::size_t pixelBytes = std::size_t(rowBytes) * std::size_t(height);
     std::size_t length = (sizeof length + pixelBytes + page - 1) / page * page + page;
-    void* const mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE,
-                               MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (mapping == MAP_FAILED) return {};
+    void* const mapping
+        = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (mapping == MAP_FAILED)
+        return {};
     uchar* const guard = static_cast<uchar*>(mapping) + length - page;
     mprotect(guard, page, PROT_NONE);
     std::memcpy(mapping, &length, sizeof length);
@@ -44,21 +45,27 @@ QImage ZeroedBitmap(int width, int height, QImage::Format format) {
 // What a decode holds at once, a pixel: the bitmap and the library's whole-image buffers, the
 // coefficients of a picture of several scans (2 bytes a sample) and the colours the two-pass
 // palette reduction collects before it chooses (3 bytes a pixel).
-bool TooLargeToDecode(const jpeg_decompress_struct& info, bool multipleScans) {
+bool TooLargeToDecode(const jpeg_decompress_struct& info, bool multipleScans)
+{
     std::uint64_t bytesPerPixel = info.quantize_colors ? 1 : info.num_components;
-    if (info.quantize_colors && info.two_pass_quantize) bytesPerPixel += 3;
-    if (multipleScans) bytesPerPixel += 2 * std::uint64_t(info.num_components);
+    if (info.quantize_colors && info.two_pass_quantize)
+        bytesPerPixel += 3;
+    if (multipleScans)
+        bytesPerPixel += 2 * std::uint64_t(info.num_components);
     return std::uint64_t{info.image_width} * info.image_height * bytesPerPixel > kMaxDecodeBytes;
 }
 
-QImage::Format BitmapFormat(const jpeg_decompress_struct& info) {
-    if (info.quantize_colors) return QImage::Format_Indexed8;
+QImage::Format BitmapFormat(const jpeg_decompress_struct& info)
+{
+    if (info.quantize_colors)
+        return QImage::Format_Indexed8;
     return info.out_color_components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888;
 }
 
 // One entry per colour of the library's map: its rows are red, green and blue, or a single
 // grey row for grey-scale output.
-std::vector<QRgb> ColourMapPalette(const jpeg_decompress_struct& info) {
+std::vector<QRgb> ColourMapPalette(const jpeg_decompress_struct& info)
+{
     std::vector<QRgb> palette;
     for (int i = 0; i < info.actual_number_of_colors; ++i) {
         if (info.out_color_components == 1) {
@@ -73,7 +80,8 @@ std::vector<QRgb> ColourMapPalette(const jpeg_decompress_struct& info) {
 
 } // namespace
 
-TJPEGImage::TJPEGImage(SharedBytes file) : data_(std::move(file)) {
+TJPEGImage::TJPEGImage(SharedBytes file) : data_(std::move(file))
+{
     JpegDecompressor decompressor(data_.Span());
     decompressor.Run([this](jpeg_decompress_struct& info) {
         jpeg_read_header(&info, TRUE);
@@ -85,12 +93,16 @@ TJPEGImage::TJPEGImage(SharedBytes file) : data_(std::move(file)) {
     grayscale_ = info.num_components == 1;
 }
 
-void TJPEGImage::Draw(QPainter& canvas, QPoint topLeft) {
-    if (decodeCount_ == 0) Decode();
-    if (!bitmap_.isNull()) canvas.drawImage(topLeft, bitmap_);
+void TJPEGImage::Draw(QPainter& canvas, QPoint topLeft)
+{
+    if (decodeCount_ == 0)
+        Decode();
+    if (!bitmap_.isNull())
+        canvas.drawImage(topLeft, bitmap_);
 }
 
-void TJPEGImage::Decode() {
+void TJPEGImage::Decode()
+{
     ++decodeCount_;
     const bool toPalette = DisplayDepth() <= kPaletteDepth;
     JpegDecompressor decompressor(data_.Span());
@@ -113,13 +125,15 @@ void TJPEGImage::Decode() {
         }
     });
     const jpeg_decompress_struct& info = decompressor.Info();
-    if (TooLargeToDecode(info, multipleScans_)) throw JpegError(JERR_OUT_OF_MEMORY);
+    if (TooLargeToDecode(info, multipleScans_))
+        throw JpegError(JERR_OUT_OF_MEMORY);
     decompressor.Run([](jpeg_decompress_struct& started) { jpeg_start_decompress(&started); });
 
     // Rows that a failure leaves undecoded stay zero, as in a fresh device-independent bitmap.
-    bitmap_ = ZeroedBitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                           BitmapFormat(info));
-    if (bitmap_.isNull()) throw JpegError(JERR_OUT_OF_MEMORY);
+    bitmap_
+        = ZeroedBitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height), BitmapFormat(info));
+    if (bitmap_.isNull())
+        throw JpegError(JERR_OUT_OF_MEMORY);
     if (info.quantize_colors) {
         palette_ = ColourMapPalette(info);
         bitmap_.setColorTable(QList<QRgb>(palette_.begin(), palette_.end()));
@@ -136,10 +150,10 @@ void TJPEGImage::Decode() {
     });
 }
 
-void RegisterJPEGImage(TPictureClasses& classes) {
-    classes.Register("TJPEGImage", {"jpeg", "jpg"}, [](const SharedBytes& file) {
-        return std::make_unique<TJPEGImage>(file);
-    });
+void RegisterJPEGImage(TPictureClasses& classes)
+{
+    classes.Register(
+        "TJPEGImage", {"jpeg", "jpg"}, [](const SharedBytes& file) { return std::make_unique<TJPEGImage>(file); });
 }
 
 } // namespace vcl

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QImage>
-#include <cstdint>
-#include <span>
-#include <vector>
-
 #include "vcl/SharedBytes.h"
 #include "vcl/graphics/Graphic.h"
 #include "vcl/graphics/PictureClasses.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace vcl {
 

@@ -2,10 +2,10 @@
 
 #include "vcl/Messages.h"
 
+#include <jerror.h>
+
 #include <algorithm>
 #include <string>
-
-#include <jerror.h>
 
 namespace vcl {
 namespace {
@@ -17,7 +17,8 @@ constexpr JOCTET kEndOfImage[] = {0xFF, JPEG_EOI};
 
 EJPEG JpegError(int messageCode) { return EJPEG(JpegErrorMessage(messageCode)); }
 
-JpegDecompressor::JpegDecompressor(std::span<const std::uint8_t> data) : data_(data) {
+JpegDecompressor::JpegDecompressor(std::span<const std::uint8_t> data) : data_(data)
+{
     jpeg_decompress_struct& info = object_.info;
     info.err = jpeg_std_error(&error_.manager);
     error_.manager.error_exit = ExitByJump;
@@ -34,11 +35,10 @@ JpegDecompressor::JpegDecompressor(std::span<const std::uint8_t> data) : data_(d
     info.src = &source_;
 }
 
-JpegDecompressor& JpegDecompressor::Of(j_common_ptr info) {
-    return *static_cast<JpegDecompressor*>(info->client_data);
-}
+JpegDecompressor& JpegDecompressor::Of(j_common_ptr info) { return *static_cast<JpegDecompressor*>(info->client_data); }
 
-JpegDecompressor& JpegDecompressor::Of(j_decompress_ptr info) {
+JpegDecompressor& JpegDecompressor::Of(j_decompress_ptr info)
+{
     return *static_cast<JpegDecompressor*>(info->client_data);
 }
 
@@ -54,9 +54,11 @@ void JpegDecompressor::StopReading(j_decompress_ptr) {}
 
 // Hands the library the next chunk of at most kChunkBytes. Data that stops before its end
 // marker is completed with one, after a warning; no data at all is an error.
-boolean JpegDecompressor::FillChunk(j_decompress_ptr info) {
+boolean JpegDecompressor::FillChunk(j_decompress_ptr info)
+{
     JpegDecompressor& self = Of(info);
-    if (self.data_.empty()) ERREXIT(info, JERR_INPUT_EMPTY);
+    if (self.data_.empty())
+        ERREXIT(info, JERR_INPUT_EMPTY);
     if (self.position_ < self.data_.size()) {
         const std::size_t chunk = std::min(kChunkBytes, self.data_.size() - self.position_);
         self.source_.next_input_byte = self.data_.data() + self.position_;
@@ -72,8 +74,10 @@ boolean JpegDecompressor::FillChunk(j_decompress_ptr info) {
 
 // Skips within the chunk at hand, or else straight through the data: the next read refills
 // from there.
-void JpegDecompressor::SkipBytes(j_decompress_ptr info, long count) {
-    if (count <= 0) return;
+void JpegDecompressor::SkipBytes(j_decompress_ptr info, long count)
+{
+    if (count <= 0)
+        return;
     JpegDecompressor& self = Of(info);
     const auto bytes = static_cast<std::size_t>(count);
     if (bytes <= self.source_.bytes_in_buffer) {

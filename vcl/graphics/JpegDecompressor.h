@@ -1,14 +1,14 @@
 #pragma once
 
+#include "vcl/Exceptions.h"
+
+#include <jpeglib.h>
+
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <span>
-
-#include <jpeglib.h>
-
-#include "vcl/Exceptions.h"
 
 namespace vcl {
 
@@ -31,7 +31,8 @@ public:
     // hold no object with a destructor across a library call; it writes its results through
     // pointers or references to storage outside it.
     template <typename Steps>
-    void Run(Steps&& steps) {
+    void Run(Steps&& steps)
+    {
         if (setjmp(error_.exit) == 0) {
             steps(object_.info);
             return;

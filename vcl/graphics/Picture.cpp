@@ -1,22 +1,21 @@
 #include "vcl/graphics/Picture.h"
 
-#include <string_view>
-
 #include "vcl/Exceptions.h"
 #include "vcl/Messages.h"
 #include "vcl/graphics/ByteReader.h"
 
+#include <string_view>
+
 namespace vcl {
 namespace {
 
-
 } // namespace
 
-void TPicture::LoadData(const SharedBytes& record, const TPictureClasses& classes) {
+void TPicture::LoadData(const SharedBytes& record, const TPictureClasses& classes)
+{
     ByteReader<EReadError> reader(record.Span(), kInvalidPictureData);
     const auto name = reader.Bytes(reader.U8());
-    const GraphicReader* read =
-        classes.Find(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
+    const GraphicReader* read = classes.Find(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
     if (!read) {
         graphic_.reset();
         return;
@@ -27,8 +26,10 @@ void TPicture::LoadData(const SharedBytes& record, const TPictureClasses& classe
     graphic_ = (*read)(record.Part(imageAt, imageLength));
 }
 
-void TPicture::Draw(QPainter& canvas, QPoint topLeft) {
-    if (graphic_) graphic_->Draw(canvas, topLeft);
+void TPicture::Draw(QPainter& canvas, QPoint topLeft)
+{
+    if (graphic_)
+        graphic_->Draw(canvas, topLeft);
 }
 
 } // namespace vcl

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <span>
-
 #include "vcl/SharedBytes.h"
 #include "vcl/graphics/Graphic.h"
 #include "vcl/graphics/PictureClasses.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
 
 namespace vcl {
 
@@ -19,8 +19,7 @@ public:
     // A class that classes does not know leaves the picture empty and raises nothing.
     // Lengths that run past the record raise EReadError; damaged image data raises the
     // class's own error. The picture is unchanged when anything is raised.
-    void LoadData(const SharedBytes& record,
-                  const TPictureClasses& classes = DefaultPictureClasses());
+    void LoadData(const SharedBytes& record, const TPictureClasses& classes = DefaultPictureClasses());
 
     // Null when the picture is empty.
     TGraphic* Graphic() const { return graphic_.get(); }

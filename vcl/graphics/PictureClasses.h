@@ -1,5 +1,8 @@
 #pragma once
 
+#include "vcl/SharedBytes.h"
+#include "vcl/graphics/Graphic.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,9 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "vcl/SharedBytes.h"
-#include "vcl/graphics/Graphic.h"
 
 namespace vcl {
 

@@ -160,7 +160,7 @@ QAccessibleInterface* TAccessibleHandle::Interface()
 void TAccessibleHandle::NameChanged()
 {
     if (!interface_)
-        return;  // no screen reader has asked for the control yet
+        return; // no screen reader has asked for the control yet
     QAccessibleEvent event(interface_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }

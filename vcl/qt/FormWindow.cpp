@@ -33,8 +33,8 @@ class FormWindow : public QWidget, public TControlHost {
 public:
     // A title bar with the system menu, minimise, maximise and close boxes.
     explicit FormWindow(TForm& form)
-        : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                               | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+        : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                               | Qt::WindowCloseButtonHint),
           form_(form)
     {
         scrollArea_ = new ClientScrollArea(this);
@@ -72,8 +72,8 @@ protected:
             const Qt::WindowStates state = windowState();
             const TWindowState previous = form_.windowState_;
             form_.windowState_ = state & Qt::WindowMinimized   ? TWindowState::wsMinimized
-                               : state & Qt::WindowMaximized ? TWindowState::wsMaximized
-                                                              : TWindowState::wsNormal;
+                                 : state & Qt::WindowMaximized ? TWindowState::wsMaximized
+                                                               : TWindowState::wsNormal;
             form_.FollowWindowState(previous);
         }
         QWidget::changeEvent(event);

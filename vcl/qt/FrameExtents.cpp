@@ -32,17 +32,16 @@ xcb_connection_t* X11Connection()
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
 {
     XcbReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr),
-        std::free);
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr), std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-XcbReply<xcb_get_property_reply_t> ReadProperty(xcb_connection_t* connection, xcb_window_t window,
-                                                xcb_atom_t property, xcb_atom_t type, std::uint32_t length)
+XcbReply<xcb_get_property_reply_t> ReadProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                                xcb_atom_t type, std::uint32_t length)
 {
-    return {xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, length),
-                                   nullptr),
-            std::free};
+    return {
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, length), nullptr),
+        std::free};
 }
 
 std::optional<QMargins> ReadFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
@@ -87,8 +86,8 @@ xcb_window_t WindowManagerCheckWindow(xcb_connection_t* connection)
 bool WindowManagerSupports(xcb_connection_t* connection, xcb_atom_t hint)
 {
     constexpr std::uint32_t kMostHints = 1024;
-    const auto reply = ReadProperty(connection, RootWindow(connection), InternAtom(connection, "_NET_SUPPORTED"),
-                                    XCB_ATOM_ATOM, kMostHints);
+    const auto reply = ReadProperty(
+        connection, RootWindow(connection), InternAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, kMostHints);
     if (!reply)
         return false;
     const auto* hints = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
@@ -101,8 +100,8 @@ QByteArray WindowManagerName(xcb_connection_t* connection)
     const xcb_window_t checkWindow = WindowManagerCheckWindow(connection);
     if (checkWindow == XCB_WINDOW_NONE)
         return {};
-    const auto reply = ReadProperty(connection, checkWindow, InternAtom(connection, "_NET_WM_NAME"),
-                                    InternAtom(connection, "UTF8_STRING"), 64);
+    const auto reply = ReadProperty(
+        connection, checkWindow, InternAtom(connection, "_NET_WM_NAME"), InternAtom(connection, "UTF8_STRING"), 64);
     if (!reply)
         return {};
     return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
@@ -149,7 +148,9 @@ std::optional<QMargins> RequestFrameExtents(QWidget& window)
     message.format = 32;
     message.window = windowId;
     message.type = request;
-    xcb_send_event(connection, 0, RootWindow(connection),
+    xcb_send_event(connection,
+                   0,
+                   RootWindow(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
@@ -183,7 +184,9 @@ void RequestMaximiseAgain(QWidget& window)
     message.data.data32[3] = kFromApplication;
     for (const StateAction action : {kRemove, kAdd}) {
         message.data.data32[0] = action;
-        xcb_send_event(connection, 0, RootWindow(connection),
+        xcb_send_event(connection,
+                       0,
+                       RootWindow(connection),
                        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                        reinterpret_cast<const char*>(&message));
     }

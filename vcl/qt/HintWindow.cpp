@@ -21,8 +21,8 @@ constexpr int kBelowPointer = 20;
 } // namespace
 
 THintWindow::THintWindow()
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
-                           | Qt::WindowTransparentForInput)
+    : QWidget(nullptr,
+              Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -37,8 +37,8 @@ void THintWindow::ActivateHint(const QString& text, QPoint pointer)
         screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const int margins = 2 * (kTextMargin + 1);
-    QRect textRect = fontMetrics().boundingRect(QRect(0, 0, desktop.width() - margins, desktop.height()),
-                                                Qt::TextWordWrap, text_);
+    QRect textRect
+        = fontMetrics().boundingRect(QRect(0, 0, desktop.width() - margins, desktop.height()), Qt::TextWordWrap, text_);
     QRect hint(pointer + QPoint(0, kBelowPointer), textRect.size() + QSize(margins, margins));
     if (hint.right() > desktop.right())
         hint.moveRight(desktop.right());
