@@ -13,10 +13,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdio>
 #include <time.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <span>
 
 namespace {

@@ -3,13 +3,13 @@
 // writes the nanoseconds to the file that BENCH_DECODE_LOG names. djpeg's own option
 // parsing and output writing are left out.
 
+#include <cstdio>
 #include <dlfcn.h>
 #include <jpeglib.h>
 #include <time.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <type_traits>
 

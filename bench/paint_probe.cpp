@@ -17,10 +17,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdio>
 #include <time.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 

@@ -13,10 +13,10 @@
 #include <QFile>
 #include <QTimer>
 
+#include <cstdio>
 #include <cxxabi.h>
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
 

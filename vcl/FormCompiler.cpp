@@ -7,6 +7,7 @@
 #include "vcl/FormStream.h"
 
 #include <cstdio>
+
 #include <fstream>
 #include <iterator>
 #include <string>

@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdio>
+
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <stdexcept>

@@ -6,8 +6,9 @@
 #include <QPainter>
 #include <QtGlobal>
 
-#include <cstdint>
 #include <cstdio>
+
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 

@@ -2,9 +2,10 @@
 // of files. A crash or a broken promise aborts; a run that finds no input fails, so a moved
 // folder is noticed.
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
+#include <cstdio>
 #include <jpeglib.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <jerror.h>
 #include <jpeglib.h>
 
-#include <cstdio>
 #include <functional>
 #include <random>
 

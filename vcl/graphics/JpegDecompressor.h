@@ -2,12 +2,12 @@
 
 #include "vcl/Exceptions.h"
 
+#include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <jpeglib.h>
 
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <span>
 
 namespace vcl {
