@@ -10,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -108,6 +109,24 @@ QByteArray WindowManagerName(xcb_connection_t* connection)
                       xcb_get_property_value_length(reply.get()));
 }
 
+// A client message about `window` to the window manager, sent to the root
+// window, where EWMH has window managers listen.
+void SendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,
+                         std::array<std::uint32_t, 4> data)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
+    xcb_send_event(connection,
+                   0,
+                   RootWindow(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+}
+
 } // namespace
 
 bool X11DisplayReachable()
@@ -143,16 +162,7 @@ std::optional<QMargins> RequestFrameExtents(QWidget& window)
     if (WindowManagerCheckWindow(connection) == XCB_WINDOW_NONE || !WindowManagerSupports(connection, request))
         return std::nullopt;
 
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = windowId;
-    message.type = request;
-    xcb_send_event(connection,
-                   0,
-                   RootWindow(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
+    SendToWindowManager(connection, windowId, request, {});
     xcb_flush(connection);
 
     // The window manager answers by setting the property, a few milliseconds later. Start-up
@@ -174,22 +184,12 @@ void RequestMaximiseAgain(QWidget& window)
         return;
     enum StateAction : std::uint32_t { kRemove = 0, kAdd = 1 };
     constexpr std::uint32_t kFromApplication = 1;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = xcb_window_t(window.winId());
-    message.type = InternAtom(connection, "_NET_WM_STATE");
-    message.data.data32[1] = InternAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
-    message.data.data32[2] = InternAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
-    message.data.data32[3] = kFromApplication;
-    for (const StateAction action : {kRemove, kAdd}) {
-        message.data.data32[0] = action;
-        xcb_send_event(connection,
-                       0,
-                       RootWindow(connection),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&message));
-    }
+    const auto windowId = xcb_window_t(window.winId());
+    const xcb_atom_t state = InternAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t vertical = InternAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+    const xcb_atom_t horizontal = InternAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    for (const StateAction action : {kRemove, kAdd})
+        SendToWindowManager(connection, windowId, state, {action, vertical, horizontal, kFromApplication});
     xcb_flush(connection);
 }
 
