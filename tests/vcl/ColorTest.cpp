@@ -1,4 +1,3 @@
-#include "vcl/Canvas.h"
 #include "vcl/Colors.h"
 #include "vcl/Panel.h"
 

@@ -41,6 +41,33 @@ void UnpackIndices(std::span<const std::uint8_t> stored, std::uint16_t bitCount,
     }
 }
 
+// How rows of a known depth are stored, refused unless the image has pixels
+// and all of its rows lie in what is left to read.
+struct DibRowLayout {
+    QImage::Format format;
+    std::uint64_t rowBytes;
+};
+
+DibRowLayout CheckedRowLayout(const DibReader& reader, std::int32_t width, std::int32_t height, std::uint16_t bitCount)
+{
+    const QImage::Format format = FormatFor(bitCount);
+    if (format == QImage::Format_Invalid || width <= 0 || height <= 0)
+        reader.Fail();
+    const std::uint64_t rowBytes = StoredRowBytes(width, bitCount);
+    if (rowBytes * std::uint64_t(height) > reader.Remaining())
+        reader.Fail();
+    return {format, rowBytes};
+}
+
+// Refuses an image that could not be made, and gives an indexed one its colours.
+void FinishRows(const DibReader& reader, QImage& image, const QList<QRgb>& colourTable)
+{
+    if (image.isNull())
+        reader.Fail();
+    if (image.format() == QImage::Format_Indexed8)
+        image.setColorTable(colourTable);
+}
+
 } // namespace
 
 DibHeader ReadDibHeader(DibReader& reader)
@@ -84,12 +111,7 @@ QList<QRgb> ReadDibColourTable(DibReader& reader, const DibHeader& header)
 QImage StoredDibRows(DibReader& reader, std::int32_t width, std::int32_t height, std::uint16_t bitCount,
                      const QList<QRgb>& colourTable)
 {
-    const QImage::Format format = FormatFor(bitCount);
-    if (format == QImage::Format_Invalid || width <= 0 || height <= 0)
-        reader.Fail();
-    const std::uint64_t rowBytes = StoredRowBytes(width, bitCount);
-    if (rowBytes * std::uint64_t(height) > reader.Remaining())
-        reader.Fail();
+    const auto [format, rowBytes] = CheckedRowLayout(reader, width, height, bitCount);
     const auto rows = reader.Bytes(rowBytes * std::uint64_t(height));
 
     QImage image;
@@ -102,28 +124,17 @@ QImage StoredDibRows(DibReader& reader, std::int32_t width, std::int32_t height,
                 std::memcpy(
                     image.scanLine(y), rows.data() + std::size_t(y) * rowBytes, std::size_t(width) * bitCount / 8);
     }
-    if (image.isNull())
-        reader.Fail();
-    if (format == QImage::Format_Indexed8)
-        image.setColorTable(colourTable);
+    FinishRows(reader, image, colourTable);
     return image;
 }
 
 QImage ReadDibRows(DibReader& reader, std::int32_t width, std::int32_t height, std::uint16_t bitCount,
                    const QList<QRgb>& colourTable)
 {
-    const QImage::Format format = FormatFor(bitCount);
-    if (format == QImage::Format_Invalid || width <= 0 || height <= 0)
-        reader.Fail();
-    const std::uint64_t rowBytes = StoredRowBytes(width, bitCount);
-    if (rowBytes * std::uint64_t(height) > reader.Remaining())
-        reader.Fail();
+    const auto [format, rowBytes] = CheckedRowLayout(reader, width, height, bitCount);
 
     QImage image(width, height, format);
-    if (image.isNull())
-        reader.Fail();
-    if (format == QImage::Format_Indexed8)
-        image.setColorTable(colourTable);
+    FinishRows(reader, image, colourTable);
     const std::size_t pixelBytes = std::size_t(width) * bitCount / 8;
     for (int y = height - 1; y >= 0; --y) {
         const auto stored = reader.Bytes(rowBytes);
