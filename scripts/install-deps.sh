@@ -7,7 +7,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
              xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick
-             appstream desktop-file-utils dpkg-dev file wmctrl lintian piuparts debootstrap
+             appstream appstream-util desktop-file-utils dpkg-dev file wmctrl lintian piuparts debootstrap
              clang clang-format libclang-rt-14-dev llvm strace valgrind libjpeg-turbo-progs hyperfine
              dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-pil
              xfwm4 metacity mutter kwin-x11 kwin-style-breeze weston xwayland qt6-wayland)

@@ -110,7 +110,7 @@ mount --bind /tmp/.X11-unix "$chroot_dir/tmp/.X11-unix"
 mounted+=("$chroot_dir/tmp/.X11-unix")
 # Started as its menu entry starts it, with what a session of that system
 # would give it: a home, a runtime folder and the display.
-command=$(sed -n 's/^Exec=//p' "$chroot_dir/usr/share/applications/lunapa2002.desktop")
+command=$(sed -n 's/^Exec=//p' "$chroot_dir/usr/share/applications/io.github.lunapa2002.lunapa2002.desktop")
 expect_equal "the installed menu entry's command" "$command" /usr/games/lunapa2002
 install -d -m 700 "$chroot_dir/run/user/0"
 cat >"$e2e_dir/in-chroot" <<SCRIPT

@@ -33,9 +33,10 @@ done
 contents=$(dpkg-deb --contents "$package" | awk '{print $NF}')
 for path in ./usr/games/lunapa2002 ./usr/share/man/man6/lunapa2002.6.gz \
   ./usr/share/doc/lunapa2002/copyright ./usr/share/doc/lunapa2002/changelog.gz \
-  ./usr/share/applications/lunapa2002.desktop \
+  ./usr/share/doc/lunapa2002/CREDITS.gz \
+  ./usr/share/applications/io.github.lunapa2002.lunapa2002.desktop \
   ./usr/share/metainfo/io.github.lunapa2002.lunapa2002.metainfo.xml \
-  ./usr/share/icons/hicolor/{32x32,64x64,128x128}/apps/lunapa2002.png; do
+  ./usr/share/icons/hicolor/{32x32,48x48,64x64,128x128}/apps/lunapa2002.png; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
   echo "ok: holds $path"
 done
@@ -51,7 +52,7 @@ dpkg-deb --extract "$package" "$e2e_dir/root"
 zcat "$e2e_dir/root/usr/share/doc/lunapa2002/changelog.gz" >"$e2e_dir/changelog"
 expect_equal "the changelog's newest version" "$(dpkg-parsechangelog -l "$e2e_dir/changelog" -S Version)" "$version"
 expect_equal "the desktop entry's Exec" \
-  "$(sed -n 's/^Exec=//p' "$e2e_dir/root/usr/share/applications/lunapa2002.desktop")" /usr/games/lunapa2002
+  "$(sed -n 's/^Exec=//p' "$e2e_dir/root/usr/share/applications/io.github.lunapa2002.lunapa2002.desktop")" /usr/games/lunapa2002
 LUNAPA2002="$e2e_dir/root/usr/games/lunapa2002"
 start_desktop
 start_program

@@ -14,12 +14,13 @@ expect_equal "caption (_NET_WM_NAME)" "$(window_name "$window")" "$CAPTION"
 
 # Taskbars group and label the window by its class hint, matched to the desktop entry.
 install_prefix=$(cd "$(dirname "$LUNAPA2002")/.." && pwd)
-desktop_entry="$install_prefix/share/applications/lunapa2002.desktop"
+desktop_entry="$install_prefix/share/applications/io.github.lunapa2002.lunapa2002.desktop"
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 [[ -n $startup_class ]] || fail "$desktop_entry has no StartupWMClass"
 wm_class=$(xprop -id "$window" -notype WM_CLASS)
 expect_equal "WM_CLASS" "${wm_class#*= }" "\"$startup_class\", \"$startup_class\""
-expect_equal "desktop entry's Name" "$(sed -n 's/^Name=//p' "$desktop_entry")" "$TITLE"
+# Japanese desktops show the entry's Japanese name, the one the window bears.
+expect_equal "desktop entry's Name[ja]" "$(sed -n 's/^Name\[ja\]=//p' "$desktop_entry")" "$TITLE"
 [[ $(net_wm_state) != *SKIP_TASKBAR* ]] || fail "the window keeps out of the taskbar: $(net_wm_state)"
 
 # _NET_WM_ICON: width, height, then ARGB pixels row by row.
