@@ -15,8 +15,6 @@ void TForm::ApplyFrameStyle()
     // a fixed size.
     if (qt::CurrentWindowingSystem() == qt::WindowingSystem::Wayland) {
         qt::SetFixedSize(*window_, fixedClientSize_);
-        // Where Qt draws the title bar, its maximise box would only move the window.
-        qt::RemoveMaximiseBox(*window_);
         return;
     }
     if (qt::CurrentWindowingSystem() != qt::WindowingSystem::X11)

@@ -113,15 +113,6 @@ void Resize(QWidget& window, QSize size) { window.resize(size); }
 
 void SetFixedSize(QWidget& window, QSize size) { window.setFixedSize(size); }
 
-void RemoveMaximiseBox(QWidget& window)
-{
-    const Qt::WindowFlags flags = window.windowFlags() & ~Qt::WindowMaximizeButtonHint;
-    // Told to the window as it is: QWidget::setWindowFlags would make a new native window.
-    window.overrideWindowFlags(flags);
-    if (QWindow* native = window.windowHandle())
-        native->setFlags(flags);
-}
-
 void SetSizeSteps(QWidget& window, QSize base, QSize increment)
 {
     QWindow* native = window.windowHandle();

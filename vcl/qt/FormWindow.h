@@ -31,8 +31,6 @@ WindowingSystem CurrentWindowingSystem();
 
 void Resize(QWidget& window, QSize size);
 void SetFixedSize(QWidget& window, QSize size);
-// Takes the maximise box out of the title bar, where the platform draws one.
-void RemoveMaximiseBox(QWidget& window);
 // The native window's base size and size increment; empty sizes for none.
 void SetSizeSteps(QWidget& window, QSize base, QSize increment);
 // Gives the native window, if there is one, the place the window has now.
