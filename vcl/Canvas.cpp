@@ -74,10 +74,10 @@ void TCanvas::Draw(QPoint topLeft, TGraphic& graphic)
 {
     // At a whole device pixel ratio each picture pixel is a block of whole device pixels,
     // copied as it is; at a fractional one the blocks would come out of unequal sizes, so
-    // the picture is smoothed instead.
-    const qreal ratio = painter_.device()->devicePixelRatio();
-    const bool fractional = ratio != std::floor(ratio);
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform, fractional);
+    // the picture is smoothed instead. The painter's scale to its device is that ratio.
+    const QTransform toDevice = painter_.deviceTransform();
+    const auto whole = [](qreal scale) { return scale == std::floor(scale); };
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, !whole(toDevice.m11()) || !whole(toDevice.m22()));
     graphic.Draw(painter_, topLeft);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
