@@ -15,8 +15,12 @@ the picture enlarged RATIO times, each pixel a RATIO x RATIO block, with no
 pixel different. A fortune's picture is compared without its right 20 columns:
 a fortune's long text brings up a scroll bar over them. The band is measured along the row through the middle of the
 picture, from the panel's left edge: a bevel of RATIO device pixels, then the
-band up to the picture. Once the state is shown, prints "band WIDTH" (device
-pixels) and "picture NAME", and exits 0; exits 1 after TIMEOUT seconds, keeping
+band up to the picture. Text drawn at the device resolution has strokes that
+end within a RATIO x RATIO block; text drawn at one pixel per logical pixel and
+enlarged has only blocks of one colour. Once the state is shown, prints "band
+WIDTH" (device pixels), "picture NAME" and "mixed blocks COUNT", the blocks of
+the text area (label's corner to the etched frame's inner right and bottom
+edges) that hold more than one colour, and exits 0; exits 1 after TIMEOUT seconds, keeping
 the last screenshot as LAST_SHOT if given.
 """
 import os
@@ -55,6 +59,16 @@ def band(client, ratio, n, colour):
     return width
 
 
+def mixed_blocks(client, ratio, n):
+    left, top = (mul_div(16, n, 12) * ratio, mul_div(229, n, 12) * ratio)
+    right, bottom = (mul_div(292, n, 12) * ratio, mul_div(297, n, 12) * ratio)
+    mixed = 0
+    for y in range(top, bottom - ratio + 1, ratio):
+        for x in range(left, right - ratio + 1, ratio):
+            mixed += len(client.crop((x, y, x + ratio, y + ratio)).getcolors(ratio * ratio)) > 1
+    return mixed
+
+
 def pixels_unlike(client, ratio, n, picture, covered):
     left, top = picture_corner(ratio, n)
     enlarged = picture.resize((picture.width * ratio, picture.height * ratio), Image.Resampling.NEAREST)
@@ -88,6 +102,7 @@ def main(client_x, client_y, ratio, n, state, assets, timeout, last_shot=None):
         if width > 0 and unlike == 0:
             print(f"band {width}")
             print(f"picture {name}")
+            print(f"mixed blocks {mixed_blocks(client, ratio, n)}")
             return 0
         if time.monotonic() > deadline:
             if last_shot:

@@ -22,6 +22,7 @@ scaled_screen() {
     "$1" "$E2E_ASSETS" "$E2E_TIMEOUT" "$e2e_dir/$1.ppm") || fail "the window does not show the $1 state"
   band_width=$(sed -n 's/^band //p' <<<"$report")
   picture=$(sed -n 's/^picture //p' <<<"$report")
+  mixed_blocks=$(sed -n 's/^mixed blocks //p' <<<"$report")
 }
 
 # The program's viewable windows other than the main one: the hint window.
@@ -110,6 +111,13 @@ check_setting() {
   scaled_screen fortune
   expect_equal "the yellow band's width in device pixels" "$band_width" $((ratio * ($(mul_div 5 "$n" 12) - 1)))
   echo "ok: the fortune's picture $picture, enlarged $ratio times"
+  # The fortune's message, drawn at the device resolution: its strokes' edges
+  # fall inside blocks of ratio x ratio device pixels.
+  if ((ratio > 1)); then
+    ((mixed_blocks > 200)) ||
+      fail "only $mixed_blocks blocks of ${ratio}x$ratio device pixels in the text area hold more than one colour"
+    echo "ok: $mixed_blocks blocks of ${ratio}x$ratio device pixels in the text area hold more than one colour"
+  fi
   press_key space
   wait_exit
 }
