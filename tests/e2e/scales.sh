@@ -56,7 +56,8 @@ expect_centred_to_the_logical_pixel() {
 
 start_desktop 2048x1536x24
 
-# setting SETTING ENVIRONMENT XFT_DPI RATIO N: one scale setting.
+# check_setting NAME ENVIRONMENT XFT_DPI RATIO N: one scale setting, its
+# expected device pixel ratio and N, checked from start to exit.
 check_setting() {
   local setting=$1 environment=$2 dpi=$3
   ratio=$4 n=$5
