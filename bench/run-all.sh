@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program and the benchmarks in build-bench (or the folder given) and prints every
-# benchmark table: whole runs under Xvfb (start-up, press to paint, peak RSS), JPEG decode
-# against djpeg, and the stripped program's size.
+# benchmark table: whole runs under Xvfb (start-up, press to paint, peak RSS; at device pixel
+# ratios 1 and 2), JPEG decode against djpeg, and the stripped program's size.
 #   bench/run-all.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +15,8 @@ echo "Machine: $(nproc) CPUs ($(sed -n 's/^model name\s*: //p' /proc/cpuinfo | h
   "Xvfb $(dpkg-query -W -f '${Version}' xvfb 2>/dev/null), $(openbox --version | head -n1), Qt $(qtpaths6 --qt-version 2>/dev/null)"
 echo
 bench/session.py "$build" --rounds "$rounds"
+echo
+bench/session.py "$build" --rounds "$rounds" --ratio 2
 echo
 bench/jpeg_decode.py "$build" --runs "$rounds"
 echo

@@ -18,7 +18,10 @@ The paint probe (paint_probe.so, LD_PRELOAD into both binaries alike) stamps the
 key; it also fixes the clock second the program draws its fortune from. The driver stamps
 CLOCK_MONOTONIC right before it spawns the process.
 
-usage: session.py BUILD_DIR [--rounds N] [--program PATH]
+With --ratio 2 every window runs at a device pixel ratio of 2, as on a 200 % desktop: the
+screen is 2048 x 1536 and Xft.dpi 192, which Qt takes as ratio 2 at 96 logical dpi.
+
+usage: session.py BUILD_DIR [--rounds N] [--program PATH] [--ratio 1|2]
 """
 
 import argparse
@@ -57,11 +60,11 @@ def wait_for(what, predicate, timeout=TIMEOUT_SECONDS, step=0.002):
 class Desktop:
     """A private Xvfb display managed by openbox with its system-wide settings only."""
 
-    def __init__(self, workdir):
+    def __init__(self, workdir, ratio=1):
         self.workdir = workdir
         self.processes = []
         read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{1024 * ratio}x{768 * ratio}x24",
                      "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as display:
@@ -77,6 +80,9 @@ class Desktop:
         wait_for("openbox to manage the screen", lambda: "window id" in self.run(
             "xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK"))
         self.run("xdotool", "mousemove", "0", "0")
+        if ratio != 1:
+            subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {96 * ratio}\n", text=True, env=self.env,
+                           check=True)
 
     def _spawn(self, argv, **options):
         log = open(os.path.join(self.workdir, os.path.basename(argv[0]) + ".log"), "w")
@@ -169,6 +175,8 @@ def main():
     parser.add_argument("build_dir")
     parser.add_argument("--rounds", type=int, default=30)
     parser.add_argument("--program", help="the program to run instead of BUILD_DIR/app/lunapa2002")
+    parser.add_argument("--ratio", type=int, choices=(1, 2), default=1,
+                        help="the device pixel ratio every window runs at (2: Xft.dpi 192)")
     options = parser.parse_args()
     build = os.path.abspath(options.build_dir)
     program = os.path.abspath(options.program or os.path.join(build, "app", "lunapa2002"))
@@ -189,7 +197,7 @@ def main():
     order = list(kinds)
     results = {kind: [] for kind in kinds}
     workdir = tempfile.mkdtemp(prefix="lunapa2002-bench.")
-    desktop = Desktop(workdir)
+    desktop = Desktop(workdir, options.ratio)
     try:
         for kind in order:  # one unrecorded run of each warms the caches
             kinds[kind](desktop)
@@ -204,7 +212,7 @@ def main():
     rounds = options.rounds
     ours = results["BMP fortune"] + results["JPEG fortune"]
     print(f"{rounds} rounds, each: {', '.join(order)}, in rotating order; Xvfb + openbox, "
-          f"{os.cpu_count()} CPUs")
+          f"{os.cpu_count()} CPUs, device pixel ratio {options.ratio}")
 
     def median_of(runs, column):
         return statistics.median(run[column] for run in runs)

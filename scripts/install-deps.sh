@@ -10,7 +10,7 @@ if [[ "${1:-}" == "--test" ]]; then
              appstream appstream-util desktop-file-utils dpkg-dev file wmctrl lintian piuparts debootstrap
              clang clang-format libclang-rt-14-dev llvm strace valgrind libjpeg-turbo-progs hyperfine
              dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-pil
-             xfwm4 metacity mutter kwin-x11 kwin-style-breeze weston xwayland qt6-wayland)
+             xfwm4 metacity mutter kwin-x11 kwin-wayland kwin-style-breeze weston xwayland qt6-wayland)
 fi
 
 missing=()

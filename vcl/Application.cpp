@@ -95,8 +95,6 @@ TApplication::TApplication(const char* programName) : TComponent(nullptr), progr
 {
     argv_[0] = programName_.data();
     argv_[1] = nullptr;
-    // Forms scale themselves by the screen's pixels per inch; Qt must not scale them again.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qtApplication_ = qt::CreateQtApplication(argc_, argv_);
     Application = this;
     LoadApplicationIcon();

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace vcl {
 
 TCanvas::TCanvas(QPainter& painter, const QPalette& palette, const QRect& clipRect)
@@ -68,6 +70,16 @@ void TCanvas::WrappedText(const QRect& rect, const QString& text, TColor color)
     painter_.restore();
 }
 
-void TCanvas::Draw(QPoint topLeft, TGraphic& graphic) { graphic.Draw(painter_, topLeft); }
+void TCanvas::Draw(QPoint topLeft, TGraphic& graphic)
+{
+    // At a whole device pixel ratio each picture pixel is a block of whole device pixels,
+    // copied as it is; at a fractional one the blocks would come out of unequal sizes, so
+    // the picture is smoothed instead. The painter's scale to its device is that ratio.
+    const QTransform toDevice = painter_.deviceTransform();
+    const auto whole = [](qreal scale) { return scale == std::floor(scale); };
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, !whole(toDevice.m11()) || !whole(toDevice.m22()));
+    graphic.Draw(painter_, topLeft);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
 
 } // namespace vcl

@@ -36,13 +36,17 @@ void TForm::PlaceOnDesktop()
 
 void TForm::CentreWithFrame(const QMargins& frame)
 {
-    // The size it has in the normal state, whatever Qt last heard of it.
-    const QSize outer = fixedClientSize_.grownBy(frame);
-    const QSize desktop = qt::DesktopSize().value_or(outer);
-    const QPoint frameTopLeft = DesktopCenterPosition(desktop, outer);
+    // The frame comes in device pixels, and the window is placed in logical ones of
+    // `ratio` device pixels each: the centre is found in device pixels, with the size the
+    // window has in the normal state, whatever Qt last heard of it.
+    const qreal ratio = qt::DevicePixelRatio(*window_);
+    const QSize outer = (QSizeF(fixedClientSize_) * ratio).toSize().grownBy(frame);
+    const std::optional<QSize> desktop = qt::DesktopSize();
+    const QPoint frameTopLeft = DesktopCenterPosition(desktop ? (QSizeF(*desktop) * ratio).toSize() : outer, outer);
+    const QPointF clientTopLeft = QPointF(frameTopLeft + QPoint(frame.left(), frame.top())) / ratio;
     // Placed by its client area: where Qt already knows the frame, move()
     // would take the point for the frame's corner.
-    qt::SetGeometry(*window_, QRect(frameTopLeft + QPoint(frame.left(), frame.top()), fixedClientSize_));
+    qt::SetGeometry(*window_, QRect(clientTopLeft.toPoint(), fixedClientSize_));
 }
 
 } // namespace vcl

@@ -8,7 +8,9 @@
 namespace vcl {
 
 // The screen's logical pixels per inch, read once from the primary screen
-// (96 where there is none). Fonts convert points to pixels through it.
+// (96 where there is none): what remains of the desktop's dpi once Qt has taken
+// its whole part as the device pixel ratio (120 at 240 dpi, ratio 2). Fonts
+// convert points to pixels through it.
 int ScreenPixelsPerInch();
 void SetScreenPixelsPerInch(int pixelsPerInch);
 

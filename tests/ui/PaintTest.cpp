@@ -2,6 +2,7 @@
 
 #include "fortune/FortuneTable.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <string>
@@ -134,6 +135,62 @@ TEST_F(MainWindowPaint, TheLabelShowsAFortuneInTheWindowTextColour)
     EXPECT_GT(pixels - CountOtherThan(client, label, face), pixels / 2) << "mostly background";
     EXPECT_GT(CountOtherThan(client, label, face), 500) << "a fortune's worth of text";
     EXPECT_LT(CountOtherThan(client, label, text), pixels) << "the strokes in the text colour";
+}
+
+// Panel1 painted onto a surface of `ratio` device pixels per logical pixel, with
+// the eighth fortune's flat picture (35 colours, a character on magenta).
+class PanelAtRatio : public MainWindowPaint {
+protected:
+    QImage PanelAt(qreal ratio)
+    {
+        clockSeconds = test_support::kPressedFortunes[2].clockSeconds;
+        form->Button1->Click();
+        picture = PictureImage(*VisiblePicture());
+        QImage panel((QSizeF(290, 210) * ratio).toSize(), QImage::Format_RGB32);
+        panel.setDevicePixelRatio(ratio);
+        panel.fill(Qt::black);
+        form->Panel1->Handle()->render(&panel);
+        panel.setDevicePixelRatio(1);
+        return panel;
+    }
+
+    // Pixels of the rectangle whose colour the picture itself never has.
+    int BlendedPixels(const QImage& panel, const QRect& rect) const
+    {
+        QSet<QRgb> own;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                own.insert(picture.pixel(x, y));
+        int blended = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                blended += !own.contains(panel.pixel(x, y));
+        return blended;
+    }
+
+    QImage picture;
+};
+
+TEST_F(PanelAtRatio, AtRatio2EachPicturePixelIsA2By2BlockAndTheLinesAreTwoPixelsWide)
+{
+    const QImage panel = PanelAt(2);
+    EXPECT_EQ(panel.copy(10, 10, 560, 400), picture.scaled(560, 400, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    EXPECT_EQ(CountOtherThan(panel, QRect(0, 0, 578, 2), highlight), 0) << "the bevel's top rows";
+    EXPECT_EQ(CountOtherThan(panel, QRect(578, 0, 2, 420), shadow), 0) << "the bevel's right columns";
+    EXPECT_EQ(CountOtherThan(panel, QRect(2, 2, 8, 416), QColor(255, 255, 0)), 0) << "the band's left side";
+}
+
+TEST_F(PanelAtRatio, AtRatio1Point5ThePictureIsSmoothedAndFillsItsControl)
+{
+    const QImage panel = PanelAt(1.5);
+    // The control from 7.5 to 427.5 across and to 307.5 down: its whole device
+    // pixels show the picture, none the band.
+    const QRect inside(8, 8, 420, 300);
+    EXPECT_EQ(CountOtherThan(panel, inside, QColor(255, 255, 0)), inside.width() * inside.height())
+        << "the band shows inside the control";
+    // Copied pixel for pixel, every device pixel would have one of the picture's
+    // own colours; smoothed, the character's edges blend them.
+    EXPECT_GT(BlendedPixels(panel, inside), 500);
 }
 
 } // namespace

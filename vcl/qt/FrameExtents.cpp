@@ -150,7 +150,7 @@ std::optional<QMargins> RequestFrameExtents(QWidget& window)
     xcb_connection_t* connection = X11Connection();
     // Elsewhere the platform knows its frame before the window is shown.
     if (!connection)
-        return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+        return window.windowHandle() ? window.windowHandle()->frameMargins() * window.devicePixelRatioF() : QMargins();
     const auto windowId = xcb_window_t(window.winId());
     const xcb_atom_t request = InternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = InternAtom(connection, "_NET_FRAME_EXTENTS");

@@ -27,13 +27,14 @@ void RequestMaximiseAgain(QWidget& window);
 // that is created but not yet shown. Asked of the window manager on X11
 // (_NET_REQUEST_FRAME_EXTENTS); none when no window manager runs, when it
 // does not take the request (both known at once, without waiting) or does not
-// answer in time. Elsewhere the frame the platform reports.
+// answer in time. Elsewhere the frame the platform reports. In device pixels,
+// as the window manager gives it, at every scale.
 std::optional<QMargins> RequestFrameExtents(QWidget& window);
 
 // Calls back once, the first time the window manager sets the frame extents
 // of the window (_NET_FRAME_EXTENTS): a window manager that starts after the
 // window was placed, or answers late. Watches only on X11; stops watching
-// when destroyed.
+// when destroyed. The frame in device pixels.
 class FrameExtentsWatch {
 public:
     FrameExtentsWatch(QWidget& window, std::function<void(QMargins)> reported);

@@ -10,6 +10,10 @@ void QtApplicationDeleter::operator()(QApplication* application) const { delete 
 
 QtApplicationHandle CreateQtApplication(int& argc, char** argv)
 {
+    // Qt takes the whole part of the desktop's scale as the device pixel ratio, and forms
+    // scale themselves by the pixels per inch that remain: 192 dpi is ratio 2 at 96, 240
+    // is ratio 2 at 120, and 120 or 144 stay at ratio 1.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     return QtApplicationHandle(new QApplication(argc, argv));
 }
 

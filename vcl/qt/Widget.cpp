@@ -38,6 +38,8 @@ void SetParent(QWidget& widget, QWidget* parent) { widget.setParent(parent); }
 
 QSize Size(const QWidget& widget) { return widget.size(); }
 
+qreal DevicePixelRatio(const QWidget& widget) { return widget.devicePixelRatioF(); }
+
 void SetMinimumSize(QWidget& widget, QSize size) { widget.setMinimumSize(size); }
 
 void SetFont(QWidget& widget, const QFont& font) { widget.setFont(font); }

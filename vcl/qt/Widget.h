@@ -38,6 +38,8 @@ void SetGeometry(QWidget& widget, const QRect& rect);
 void SetVisible(QWidget& widget, bool visible);
 void SetParent(QWidget& widget, QWidget* parent);
 QSize Size(const QWidget& widget);
+// Device pixels per logical pixel of the screen the widget is on.
+qreal DevicePixelRatio(const QWidget& widget);
 void SetMinimumSize(QWidget& widget, QSize size);
 void SetFont(QWidget& widget, const QFont& font);
 void Update(QWidget& widget);
