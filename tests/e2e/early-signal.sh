@@ -23,7 +23,7 @@ display=$(first_line 'connect\(.*X11-unix')
   fail "SIGTERM is caught at trace line $handler, after Qt's first plugin ($plugin) or the display ($display)"
 echo "ok: SIGTERM is caught (trace line $handler) before Qt opens a plugin ($plugin) or the display ($display)"
 
-# send_at [--wait] SIGNAL MILLISECONDS: the signal that long after exec; exit code 0.
+# send_at --wait SIGNAL MILLISECONDS: the signal that long after exec; exit code 0.
 send_at() {
   local status
   status=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/signal-at.py" "$@" "$LUNAPA2002" 2>"$e2e_dir/signal.log") ||
@@ -31,13 +31,12 @@ send_at() {
   expect_equal "exit code after SIG${*: -2:1} at ${*: -1} ms ($(tr '\n' ' ' <"$e2e_dir/signal.log"| sed 's/ $//'))" "$status" 0
 }
 
+# While the dynamic loader maps and links Qt (about 5 ms on an idle machine,
+# ten times that or more on a busy one) no code of the program runs, and a
+# signal would take its default action: one due then waits until the program
+# catches it, which the trace above shows comes first of all it does.
 for signal in TERM HUP; do
-  # While the dynamic loader maps and links Qt (about 5 ms on an idle
-  # machine, ten times that on a busy one) no code of the program runs, and
-  # a signal would take its default action: those due then wait until the
-  # program catches them. By 100 ms it does, however busy the machine.
-  for milliseconds in 5 20 50; do
+  for milliseconds in 5 20 50 100; do
     send_at --wait "$signal" "$milliseconds"
   done
-  send_at "$signal" 100
 done
