@@ -9,7 +9,10 @@ start_desktop
 
 # The order of the start, traced: the handlers come before any Qt plugin is
 # opened and before any connection to the display.
-start_program_under strace -D -f -qq -e trace=rt_sigaction,openat,connect -o "$e2e_dir/start.log"
+# (The leak checker of a sanitized build cannot run under a tracer; the timed
+# runs below leave it on.)
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  start_program_under strace -D -f -qq -e trace=rt_sigaction,openat,connect -o "$e2e_dir/start.log"
 await_main_window
 kill -s TERM "$program_pid"
 wait_exit
