@@ -6,6 +6,7 @@
 #include "vcl/Application.h"
 #include "vcl/graphics/JPEGImage.h"
 #include "vcl/qt/FrameExtents.h"
+#include "vcl/qt/SessionEnd.h"
 
 #include <QtGlobal>
 
@@ -21,6 +22,11 @@ void PreferX11InWaylandSession()
     if (vcl::X11DisplayReachable())
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
+
+// Logging off or a kill ends the program normally from the first instant
+// the program can act: before the libraries it uses set themselves up, and
+// so before main.
+[[gnu::used, gnu::section(".preinit_array")]] constexpr void (*kCatchSessionEndSignals)() = vcl::CatchSessionEndSignals;
 
 } // namespace
 

@@ -3,14 +3,15 @@
 # with --test also those its tests need. Asks apt only for what is missing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev fonts-ipafont-gothic)
+packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev libxcb-xkb-dev fonts-ipafont-gothic)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
              xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick
              appstream appstream-util desktop-file-utils dpkg-dev file wmctrl lintian piuparts debootstrap
              clang clang-format libclang-rt-14-dev llvm strace valgrind libjpeg-turbo-progs hyperfine
              dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-pil
-             xfwm4 metacity mutter kwin-x11 kwin-wayland kwin-style-breeze weston xwayland qt6-wayland)
+             xfwm4 metacity mutter kwin-x11 kwin-wayland kwin-style-breeze weston xwayland qt6-wayland
+             fonts-dejavu-core fonts-vlgothic)
 fi
 
 missing=()

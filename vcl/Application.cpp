@@ -1,6 +1,7 @@
 #include "vcl/Application.h"
 
 #include "vcl/Events.h"
+#include "vcl/Font.h"
 #include "vcl/Form.h"
 #include "vcl/Hints.h"
 #include "vcl/Messages.h"
@@ -96,6 +97,8 @@ TApplication::TApplication(const char* programName) : TComponent(nullptr), progr
     argv_[0] = programName_.data();
     argv_[1] = nullptr;
     qtApplication_ = qt::CreateQtApplication(argc_, argv_);
+    if (const std::string notice = MissingFaceNotice(); !notice.empty())
+        qt::PrintNotice(argv_[0], notice);
     Application = this;
     LoadApplicationIcon();
     hints_ = std::make_unique<THintManager>(*this);
@@ -168,10 +171,16 @@ void TApplication::Run()
 
     if (!mainForm_)
         return;
-    mainForm_->ApplyShowCommand(StartupShowCommand());
-    mainForm_->Show();
-    if (!terminated_)
-        qt::RunEventLoop();
+    // A session that ended before the loop, even before the application
+    // object was made, ends the run before the window shows; one that ends
+    // this run ends no later one.
+    if (!sessionEnd_->TakeRequest()) {
+        mainForm_->ApplyShowCommand(StartupShowCommand());
+        mainForm_->Show();
+        if (!terminated_ && !sessionEnd_->TakeRequest())
+            qt::RunEventLoop();
+        sessionEnd_->TakeRequest();
+    }
     terminated_ = true;
 }
 

@@ -3,6 +3,8 @@
 #include "vcl/Screen.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdint>
@@ -27,6 +29,19 @@ QString FaceFor(const std::string& name)
 }
 
 } // namespace
+
+std::string MissingFaceNotice()
+{
+    // The face of every text in the window, and the Debian package it comes in.
+    const QString face = FaceFor(TFont().Name());
+    const char* package = "fonts-ipafont-gothic";
+    if (QFontDatabase::families().contains(face, Qt::CaseInsensitive))
+        return {};
+    std::string notice = "the font " + face.toStdString() + " is not installed (package " + package + ")";
+    if (QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+        return notice + ", and no installed font can show Japanese: the texts show as empty boxes";
+    return notice + "; the texts show in the Japanese face that fontconfig picks in its place";
+}
 
 TFont::TFont() : name_("ＭＳ Ｐゴシック"), pixelsPerInch_(ScreenPixelsPerInch()) {}
 

@@ -20,6 +20,12 @@ struct TFontStyles {
     bool operator==(const TFontStyles&) const = default;
 };
 
+// One line for the user when the face of the window's texts is not
+// installed, naming it and its package, and saying whether another face can
+// show Japanese in its place; empty when it is installed. As fontconfig
+// knows the faces, so it needs the application object.
+std::string MissingFaceNotice();
+
 // A font as the window's controls keep it. A negative Height is the character
 // height in pixels without internal leading; Size is in points, converted
 // through the pixels per inch the screen had when the font was made.

@@ -146,7 +146,9 @@ QSize TForm::ScrollRange() const
     return range;
 }
 
-void TForm::ChildBoundsChanged()
+void TForm::ChildBoundsChanged() { UpdateScrollRange(); }
+
+void TForm::UpdateScrollRange()
 {
     if (autoScroll_)
         qt::SetMinimumSize(*surface_, ScrollRange());

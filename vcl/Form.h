@@ -85,6 +85,8 @@ private:
     void CentreWithFrame(const QMargins& frame);
     void FollowWindowState(TWindowState previous);
     void FollowClientSize();
+    // With AutoScroll, a range past the client area brings up its scroll bar.
+    void UpdateScrollRange();
     bool ClientGrown() const;
     void ApplyIcon();
 

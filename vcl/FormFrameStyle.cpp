@@ -61,6 +61,9 @@ void TForm::FollowClientSize()
 {
     if (maximisingAgain_ && ClientGrown())
         maximisingAgain_ = false;
+    // The ranges hold against the client area of now: a smaller one than the
+    // controls reach needs its scroll bars, whether or not anything moved.
+    UpdateScrollRange();
 }
 
 } // namespace vcl

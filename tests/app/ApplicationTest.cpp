@@ -324,6 +324,33 @@ INSTANTIATE_TEST_SUITE_P(By, ApplicationRunEnd,
 
 } // namespace
 
+// The end of a session that comes before the loop runs, while the main form
+// is built or even before the application object exists, ends the run at
+// once, before the window shows; the next run is not ended by it.
+TEST_F(ApplicationTest, ASignalBeforeTheLoopEndsTheRunBeforeTheWindowShows)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        ButtonForm* form = nullptr;
+        Application->CreateForm(form);
+        std::raise(signal);
+        bool loopRan = false;
+        QObject thisTest;
+        QTimer::singleShot(0, &thisTest, [&] { loopRan = true; });
+        Application->Run();
+        EXPECT_TRUE(Application->Terminated()) << "signal " << signal;
+        EXPECT_FALSE(form->Handle()->isVisible()) << "signal " << signal;
+        EXPECT_FALSE(loopRan) << "signal " << signal;
+        Application->DestroyComponents();
+    }
+
+    ButtonForm* form = nullptr;
+    Application->CreateForm(form);
+    QObject thisTest;
+    QTimer::singleShot(0, &thisTest, [&] { form->Close(); });
+    Application->Run();
+    EXPECT_TRUE(form->Handle()->isVisible()) << "a later run shows its window and runs until it closes";
+}
+
 TEST_F(ApplicationTest, RunWithoutAMainFormReturnsAtOnce)
 {
     Application->Run();

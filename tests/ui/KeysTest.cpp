@@ -3,6 +3,7 @@
 #include "fortune/FortuneTable.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +92,68 @@ INSTANTIATE_TEST_SUITE_P(Keys, MainWindowButtonKeys,
                                          KeyCase{"AltO", Qt::Key_O, Qt::AltModifier, 0},
                                          KeyCase{"Letter", Qt::Key_A, Qt::NoModifier, 0}),
                          [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// A key held down and let go, as each platform delivers it: the repeats
+// press nothing, and the next stroke presses again.
+struct HeldKeyCase {
+    const char* name;
+    Qt::Key key;
+    // The events of one stroke: true for a press, with the repeat mark Qt gives it.
+    std::vector<std::pair<bool, bool>> stroke;
+};
+
+void PrintTo(const HeldKeyCase& c, std::ostream* out) { *out << c.name; }
+
+class MainWindowHeldKeys : public MainWindowKeys, public testing::WithParamInterface<HeldKeyCase> {
+protected:
+    void Stroke()
+    {
+        for (const auto& [press, autoRepeat] : GetParam().stroke) {
+            const QString text = GetParam().key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+            QKeyEvent event(
+                press ? QEvent::KeyPress : QEvent::KeyRelease, GetParam().key, Qt::NoModifier, text, autoRepeat);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+            QApplication::processEvents();
+        }
+    }
+};
+
+TEST_P(MainWindowHeldKeys, PressTheButtonOncePerStroke)
+{
+    Stroke();
+    EXPECT_EQ(presses, 1) << "the first stroke";
+    Stroke();
+    EXPECT_EQ(presses, 2) << "the next stroke, however soon";
+}
+
+// Qt marks the repeats on Wayland, where it makes them itself, and on X11
+// when it sees the server's repeated release and press together; an X server
+// asked for repeats without releases sends presses alone.
+const std::vector<std::pair<bool, bool>> kMarkedRepeats
+    = {{true, false}, {false, true}, {true, true}, {false, true}, {true, true}, {false, false}};
+const std::vector<std::pair<bool, bool>> kRepeatsAsPresses
+    = {{true, false}, {true, false}, {true, false}, {false, false}};
+
+INSTANTIATE_TEST_SUITE_P(Keys, MainWindowHeldKeys,
+                         testing::Values(HeldKeyCase{"EnterMarkedRepeats", Qt::Key_Return, kMarkedRepeats},
+                                         HeldKeyCase{"SpaceMarkedRepeats", Qt::Key_Space, kMarkedRepeats},
+                                         HeldKeyCase{"EnterRepeatsAsPresses", Qt::Key_Return, kRepeatsAsPresses},
+                                         HeldKeyCase{"SpaceRepeatsAsPresses", Qt::Key_Space, kRepeatsAsPresses}),
+                         [](const testing::TestParamInfo<HeldKeyCase>& info) { return std::string(info.param.name); });
+
+// A key let go while the focus was elsewhere does not stay held.
+TEST_F(MainWindowKeys, AKeyLetGoElsewherePressesAgainOnItsNextStroke)
+{
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(form->Button1->Handle(), &down);
+    ASSERT_EQ(presses, 1);
+    Key(Qt::Key_Down);
+    ASSERT_TRUE(form->Panel1->Focused());
+    Key(Qt::Key_Down);
+    ASSERT_TRUE(form->Button1->Focused());
+    Key(Qt::Key_Return);
+    EXPECT_EQ(presses, 2);
+}
 
 struct ArrowCase {
     const char* name;

@@ -180,6 +180,25 @@ TEST_F(MainWindowLayout, MaximisingKeepsEveryControlAtTheTopLeft)
     EXPECT_EQ(form->WindowState(), TWindowState::wsNormal);
 }
 
+// A client area less high than the controls reach, as a 320 x 240 screen
+// gives the maximised window: the vertical bar comes up at once, before
+// anything moves, and scrolls the button fully into view.
+TEST_F(MainWindowLayout, AClientAreaSmallerThanTheControlsBringsUpItsScrollBar)
+{
+    ShowActive();
+    QWidget* window = form->Handle();
+    window->setFixedSize(320, 221);
+    auto* scrollArea = window->findChild<QScrollArea*>();
+    ASSERT_NE(scrollArea, nullptr);
+    QScrollBar* down = scrollArea->verticalScrollBar();
+    EXPECT_TRUE(test_support::WaitUntil([&] { return down->isVisible(); }, 2000));
+    EXPECT_FALSE(scrollArea->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(down->maximum(), 329 - 221);
+    down->setValue(down->maximum());
+    const QRect button(form->Button1->Handle()->mapTo(window, QPoint(0, 0)), form->Button1->Handle()->size());
+    EXPECT_TRUE(scrollArea->viewport()->geometry().contains(button)) << "the button at " << button.y();
+}
+
 // The form font grows from 12 to 15 pixels, so every control grows by 15/12.
 TEST(MainWindowScaling, At120PixelsPerInchTheControlsGrowByTheFormFont)
 {

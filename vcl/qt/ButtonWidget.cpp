@@ -25,6 +25,13 @@ protected:
     {
         if (MoveFocusByArrowKey(button_, *event))
             return;
+        // One stroke, one press: a held key's repeats press nothing, whether
+        // Qt marks them or they come as presses of a key still down.
+        if (PressesTheButton(*event)) {
+            if (event->isAutoRepeat() || heldKey_ == event->key())
+                return;
+            heldKey_ = event->key();
+        }
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
                 event->ignore();
@@ -35,8 +42,28 @@ protected:
         QPushButton::keyPressEvent(event);
     }
 
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        if (!event->isAutoRepeat() && event->key() == heldKey_)
+            heldKey_ = 0;
+        QPushButton::keyReleaseEvent(event);
+    }
+
+    // A key let go while the focus was elsewhere is released here unseen.
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        heldKey_ = 0;
+        QPushButton::focusOutEvent(event);
+    }
+
 private:
+    static bool PressesTheButton(const QKeyEvent& event)
+    {
+        return event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    }
+
     TButton& button_;
+    int heldKey_ = 0;
 };
 
 } // namespace

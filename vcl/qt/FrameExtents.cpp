@@ -22,14 +22,6 @@ namespace {
 template <class T>
 using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
 
-xcb_connection_t* X11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
 {
     XcbReply<xcb_intern_atom_reply_t> reply(
@@ -128,6 +120,14 @@ void SendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_
 }
 
 } // namespace
+
+xcb_connection_t* X11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
 
 bool X11DisplayReachable()
 {

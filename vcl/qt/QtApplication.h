@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class QApplication;
 class QIcon;
@@ -14,7 +15,11 @@ struct QtApplicationDeleter {
 using QtApplicationHandle = std::unique_ptr<QApplication, QtApplicationDeleter>;
 
 // Qt's application object, made before any widget. It keeps argc and argv.
+// Where no display opens, the program ends here, with one line on stderr
+// naming the display, and exit code 1.
 QtApplicationHandle CreateQtApplication(int& argc, char** argv);
+// One line on stderr, after the program's name as a terminal shows it.
+void PrintNotice(const char* programPath, const std::string& text);
 // Handles events until the loop is told to exit.
 void RunEventLoop();
 void SetApplicationIcon(const QIcon& icon);

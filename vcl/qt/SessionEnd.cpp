@@ -11,7 +11,8 @@
 namespace vcl {
 namespace {
 
-// A signal handler may only write to a descriptor; the loop reads the other end.
+// A signal handler may only write to a descriptor; the loop reads the other
+// end. It stays open for the whole process, as the handlers stay installed.
 int signalPipe[2] = {-1, -1};
 
 void NoteSignal(int)
@@ -22,17 +23,12 @@ void NoteSignal(int)
 
 } // namespace
 
-TSessionEnd::TSessionEnd(std::function<void()> endSession) : endSession_(std::move(endSession))
+void CatchSessionEndSignals()
 {
+    if (signalPipe[0] >= 0)
+        return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
         return;
-    notifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
-    connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
-        char buffer[16];
-        while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
-        }
-        endSession_();
-    });
     struct sigaction action {};
     action.sa_handler = NoteSignal;
     sigemptyset(&action.sa_mask);
@@ -41,16 +37,38 @@ TSessionEnd::TSessionEnd(std::function<void()> endSession) : endSession_(std::mo
     ::sigaction(SIGHUP, &action, nullptr);
 }
 
-TSessionEnd::~TSessionEnd()
+TSessionEnd::TSessionEnd(std::function<void()> endSession) : endSession_(std::move(endSession))
 {
+    CatchSessionEndSignals();
     if (signalPipe[0] < 0)
         return;
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGHUP, SIG_DFL);
-    notifier_.reset();
-    ::close(signalPipe[0]);
-    ::close(signalPipe[1]);
-    signalPipe[0] = signalPipe[1] = -1;
+    notifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
+        // Kept as well: a loop run before the application's own, while the
+        // main form is built, is not the one that must end.
+        if (TakeNotedSignals()) {
+            requested_ = true;
+            endSession_();
+        }
+    });
+}
+
+TSessionEnd::~TSessionEnd() = default;
+
+bool TSessionEnd::TakeRequest()
+{
+    const bool requested = TakeNotedSignals() || requested_;
+    requested_ = false;
+    return requested;
+}
+
+bool TSessionEnd::TakeNotedSignals()
+{
+    char buffer[16];
+    bool taken = false;
+    while (signalPipe[0] >= 0 && ::read(signalPipe[0], buffer, sizeof buffer) > 0)
+        taken = true;
+    return taken;
 }
 
 } // namespace vcl

@@ -9,16 +9,31 @@ class QSocketNotifier;
 
 namespace vcl {
 
-// The end of the session: SIGTERM or SIGHUP ends the message loop after the
-// current event, the way logging off does, without closing the main form.
+// Catches SIGTERM and SIGHUP from now until the process ends, so that the end
+// of a session is never the end of the process by a signal: each one is noted
+// for the message loop, which ends when it sees it. Called first thing in
+// main, before anything else is set up; calling it again changes nothing.
+void CatchSessionEndSignals();
+
+// The end of the session: a caught SIGTERM or SIGHUP ends the message loop
+// after the current event, the way logging off does, without closing the
+// main form. One caught before this object exists ends the loop as soon as
+// it runs.
 class TSessionEnd : public QObject {
 public:
     explicit TSessionEnd(std::function<void()> endSession);
     ~TSessionEnd() override;
 
+    // Whether a signal has come since the last call, seen by the loop or
+    // still waiting for it; the answer is given once.
+    bool TakeRequest();
+
 private:
+    bool TakeNotedSignals();
+
     std::function<void()> endSession_;
     std::unique_ptr<QSocketNotifier> notifier_;
+    bool requested_ = false;
 };
 
 } // namespace vcl
