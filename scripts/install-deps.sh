@@ -11,6 +11,8 @@ if [[ "${1:-}" == "--test" ]]; then
              clang clang-format libclang-rt-14-dev llvm strace valgrind libjpeg-turbo-progs hyperfine
              dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-pil
              xfwm4 metacity mutter kwin-x11 kwin-style-breeze weston xwayland qt6-wayland)
+  # The Debian package's tests: hardening-check.
+  packages+=(devscripts)
 fi
 
 missing=()
