@@ -7,12 +7,22 @@ if(NOT CMAKE_BUILD_TYPE)
 endif()
 
 # Hardened as Debian builds its packages: a stack protector, fortified C library calls,
-# relocations read-only and bound at start. Debian's compiler links position-independent
-# executables already; Qt gives its users -fPIC itself. Fortify checks need an optimising
-# build and would hide what a sanitizer reports, so those builds go without them.
+# relocations read-only and bound at start, and where the compiler has them stack clash
+# protection and control-flow protection (hardening-check asks for both). Debian's compiler
+# links position-independent executables already; Qt gives its users -fPIC itself. Fortify
+# checks need an optimising build and would hide what a sanitizer reports, so those builds
+# go without them.
 option(LUNAPA_HARDENING "Build with stack protector, fortify, relro and bind-now" ON)
 if(LUNAPA_HARDENING)
+  include(CheckCXXCompilerFlag)
   add_compile_options(-fstack-protector-strong)
+  foreach(flag -fstack-clash-protection -fcf-protection)
+    string(MAKE_C_IDENTIFIER "has${flag}" has_flag)
+    check_cxx_compiler_flag(${flag} ${has_flag})
+    if(${has_flag})
+      add_compile_options(${flag})
+    endif()
+  endforeach()
   if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
     add_compile_options($<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
   endif()

@@ -65,7 +65,8 @@ unmount_chroot() {
 trap 'status=$?; unmount_chroot; set +e; (exit $status); e2e_cleanup' EXIT
 
 # unpack_chroot TARBALL: a fresh system in $chroot_dir, with this machine's
-# package sources and name service, and /proc.
+# package sources and name service, /proc and a /dev/shm of its own (which
+# faketime's semaphores need).
 unpack_chroot() {
   mkdir "$chroot_dir"
   tar -C "$chroot_dir" -xzf "$1"
@@ -73,6 +74,9 @@ unpack_chroot() {
   cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
   mount -t proc proc "$chroot_dir/proc"
   mounted+=("$chroot_dir/proc")
+  mkdir -p "$chroot_dir/dev/shm"
+  mount -t tmpfs -o mode=1777 shm "$chroot_dir/dev/shm"
+  mounted+=("$chroot_dir/dev/shm")
 }
 
 in_chroot() { chroot "$chroot_dir" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
