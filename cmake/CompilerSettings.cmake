@@ -8,7 +8,8 @@ endif()
 
 # Hardened as Debian builds its packages: a stack protector, fortified C library calls,
 # relocations read-only and bound at start, and where the compiler has them stack clash
-# protection and control-flow protection (hardening-check asks for both). Debian's compiler
+# protection and control-flow protection (the program is marked for the latter once the C
+# library's start files are too, which bookworm's are not). Debian's compiler
 # links position-independent executables already; Qt gives its users -fPIC itself. Fortify
 # checks need an optimising build and would hide what a sanitizer reports, so those builds
 # go without them.

@@ -61,7 +61,9 @@ echo "ok: apt would install it"
 dpkg-deb --extract "$package" "$e2e_dir/root"
 zcat "$e2e_dir/root/usr/share/doc/lunapa2002/changelog.gz" >"$e2e_dir/changelog"
 expect_equal "the changelog's newest version" "$(dpkg-parsechangelog -l "$e2e_dir/changelog" -S Version)" "$version"
-hardening-check "$e2e_dir/root/usr/games/lunapa2002" >"$e2e_dir/hardening.log" 2>&1 ||
+# Control-flow protection is left out of the check: bookworm's C start files
+# (crt1.o, crti.o) carry no IBT/SHSTK note, so no program linked there has one.
+hardening-check --nocfprotection "$e2e_dir/root/usr/games/lunapa2002" >"$e2e_dir/hardening.log" 2>&1 ||
   fail "the packaged program is not hardened: $(cat "$e2e_dir/hardening.log")"
 echo "ok: hardening-check passes on the packaged program"
 expect_equal "the desktop entry's Exec" \
