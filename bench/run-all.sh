@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 rounds=${2:-30}
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DLUNAPA_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --parallel 2 --target lunapa2002 baseline_window equivalent_window paint_probe jpeg_decode libjpeg_timer >/dev/null
 
 echo "Machine: $(nproc) CPUs ($(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n1)), load $(cut -d' ' -f1-3 /proc/loadavg);" \

@@ -12,6 +12,8 @@ if [[ "${1:-}" == "--test" ]]; then
              dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-pil
              xfwm4 metacity mutter kwin-x11 kwin-wayland kwin-style-breeze weston xwayland qt6-wayland
              fonts-dejavu-core fonts-vlgothic)
+  # The Debian package's tests: hardening-check.
+  packages+=(devscripts)
 fi
 
 missing=()

@@ -7,51 +7,19 @@
 # socket is bound in, shows its window and ends with exit code 0 on two
 # presses of Space.
 #
-# The chroots come from the package sources this machine's apt uses. The base
-# system is fetched once and kept as a tarball in LUNAPA_CHROOT_CACHE
-# (default /var/cache/lunapa2002-tests); delete it to fetch a newer one.
-# Needs root, piuparts and debootstrap.
+# The chroots come from chroot.sh: the package sources this machine's apt
+# uses, the base system fetched once and kept. Needs root, piuparts and
+# debootstrap.
 # Usage: install.sh PACKAGE_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 package_dir=$1
 package=$(ls "$package_dir"/lunapa2002_*.deb)
-if [[ $(id -u) -ne 0 ]]; then
-  echo "skipped: piuparts and chroot need root"
-  exit 77
-fi
-
-distribution=bookworm
-cache=${LUNAPA_CHROOT_CACHE:-/var/cache/lunapa2002-tests}
-base="$cache/$distribution-minbase.tar.gz"
-mkdir -p "$cache"
-
-# The machine's package sources for this distribution, as apt reads them
-# (one-line or deb822 files alike): "URI SUITE COMPONENT" per index.
-mapfile -t sources < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' \
-  'Identifier: Packages' | awk -v d="$distribution" '$2 == d || index($2, d "-") == 1' | sort -u)
-((${#sources[@]} > 0)) || fail "apt has no package source for $distribution"
-sources_list() { printf 'deb %s\n' "${sources[@]}"; }
-mirror=$(awk -v d="$distribution" '$2 == d {print $1, $3; exit}' < <(printf '%s\n' "${sources[@]}"))
-[[ -n $mirror ]] || fail "apt has no source for $distribution itself"
+source "$(dirname "${BASH_SOURCE[0]}")/chroot.sh"
 extra=()
 for source in "${sources[@]}"; do
   [[ $source == "${mirror% *} $distribution "* ]] || extra+=(--extra-repo "deb $source")
 done
-
-# ---------------------------------------------------------------- the base system
-
-if [[ ! -s $base ]]; then
-  started=$SECONDS
-  root="$e2e_dir/debootstrap"
-  debootstrap --variant=minbase "$distribution" "$root" "${mirror% *}" >"$e2e_dir/debootstrap.log" 2>&1 ||
-    fail "debootstrap failed: $(tail -n 20 "$e2e_dir/debootstrap.log")"
-  chroot "$root" apt-get clean
-  tar -C "$root" -czf "$base.new" . && mv "$base.new" "$base"
-  rm -rf --one-file-system "$root"
-  echo "ok: fetched a minimal $distribution and kept it as $base ($((SECONDS - started)) s)"
-else
-  echo "ok: the minimal $distribution kept in $base serves"
-fi
+ensure_base_system
 
 # ---------------------------------------------------------------- piuparts
 
@@ -64,34 +32,9 @@ echo "ok: piuparts installed, removed and purged the package, nothing left behin
 
 # ---------------------------------------------------------------- the program on a fresh system
 
-chroot_dir="$e2e_dir/chroot"
-mounted=()
-# lib.sh's clean-up removes $e2e_dir, chroot and all: the mounts must go
-# first, or it would remove what they show (the host's X sockets). Should one
-# stay, nothing is removed.
-unmount_chroot() {
-  local point
-  for point in "${mounted[@]}"; do
-    umount "$point" 2>/dev/null || umount --lazy "$point" || true
-    if mountpoint -q "$point"; then
-      echo "could not unmount $point: $e2e_dir is left in place" >&2
-      e2e_dir=""
-    fi
-  done
-  mounted=()
-}
-trap 'status=$?; unmount_chroot; set +e; (exit $status); e2e_cleanup' EXIT
-
 started=$SECONDS
-mkdir "$chroot_dir"
-tar -C "$chroot_dir" -xzf "$base"
-sources_list >"$chroot_dir/etc/apt/sources.list"
-cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
+unpack_chroot "$base"
 cp "$package" "$chroot_dir/tmp/"
-mount -t proc proc "$chroot_dir/proc"
-mounted+=("$chroot_dir/proc")
-in_chroot() { chroot "$chroot_dir" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 "$@"; }
 { in_chroot apt-get update -q && in_chroot apt-get install -y -q --no-install-recommends "/tmp/$(basename "$package")"; } \
   >"$e2e_dir/apt.log" 2>&1 || fail "apt-get install failed: $(tail -n 30 "$e2e_dir/apt.log")"
 installed=$(in_chroot dpkg-query -W -f='${binary:Package}\n' | wc -l)

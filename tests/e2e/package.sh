@@ -1,25 +1,35 @@
 #!/usr/bin/env bash
-# The Debian package: `cpack -G DEB` in the build directory makes it; it holds
-# the game, its manual page, copyright and changelog, the desktop entry, the
-# metainfo and the theme icons, depends on the Qt 6 runtime, libjpeg and the
-# Japanese font, lintian finds no error and no warning in it, its
-# dependencies resolve on this system, and the program it carries runs.
-# The package is left in PACKAGE_DIR for the install test.
-# Usage: package.sh BUILD_DIR VERSION PACKAGE_DIR
+# The Debian package as a distribution builds it: the release tarball of the
+# work tree, unpacked in a clean bookworm chroot with only the Build-Depends,
+# built by an unprivileged user with dpkg-buildpackage (its unit and
+# offscreen tests included). Lintian finds no error and no warning in the
+# .dsc, the .changes and the .deb; the package holds the game, its manual
+# page, copyright and changelog, the desktop entry, the metainfo and the
+# theme icons, depends on the Qt 6 runtime, libjpeg and the Japanese font,
+# its dependencies resolve on this system, and the program it carries is
+# hardened (hardening-check) and runs.
+# What was built is left in PACKAGE_DIR for the other package tests.
+# Needs root (chroot) and the network (apt), see chroot.sh.
+# Usage: package.sh SOURCE_DIR VERSION PACKAGE_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-build=$1 version=$2 package_dir=$3
+source_dir=$1 version=$2 package_dir=$3
+source "$(dirname "${BASH_SOURCE[0]}")/chroot.sh"
 
 rm -rf "$package_dir"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$package_dir" >"$e2e_dir/cpack.log" 2>&1 ||
-  fail "cpack failed: $(tail -n 20 "$e2e_dir/cpack.log")"
+ensure_build_system "$source_dir"
+tarball=$("$source_dir/scripts/make-release.sh" --work-tree "$e2e_dir")
+build_package "$tarball" /build/first 022 UTC '' dpkg-buildpackage -us -uc
+mv "$e2e_dir/built" "$package_dir"
 package=$(ls "$package_dir"/lunapa2002_"$version"_*.deb)
-echo "ok: cpack made $(basename "$package")"
+changes=$(ls "$package_dir"/lunapa2002_"$version"_*.changes)
+echo "ok: built $(cd "$package_dir" && echo *)"
 
-# Errors and warnings fail; informational tags (hardening, .comment) are shown.
-lintian --info --fail-on error,warning --display-level '>=info' "$package" >"$e2e_dir/lintian.log" 2>&1 ||
+# Errors and warnings fail; informational and pedantic tags are shown.
+lintian --info --fail-on error,warning --display-level '>=pedantic' "$changes" >"$e2e_dir/lintian.log" 2>&1 ||
   fail "lintian: $(grep -v '^running with root' "$e2e_dir/lintian.log")"
 grep -v '^running with root' "$e2e_dir/lintian.log" || true
-echo "ok: lintian reports no error and no warning"
+grep -q "lunapa2002_$version.dsc" "$changes" || fail "the .changes lists no .dsc"
+echo "ok: lintian reports no error and no warning in the .dsc, the .changes and the .deb"
 
 field() { dpkg-deb --field "$package" "$1"; }
 expect_equal "Package" "$(field Package)" lunapa2002
@@ -40,6 +50,8 @@ for path in ./usr/games/lunapa2002 ./usr/share/man/man6/lunapa2002.6.gz \
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
   echo "ok: holds $path"
 done
+grep -qx './usr/share/metainfo/.*\.metainfo\.xml' <<<"$contents" || fail "the package holds no AppStream metainfo"
+echo "ok: holds $(grep -x './usr/share/metainfo/.*\.metainfo\.xml' <<<"$contents")"
 
 # apt resolves its dependencies here without installing anything.
 apt-get install --simulate "$package" >"$e2e_dir/apt.log" 2>&1 ||
@@ -51,6 +63,11 @@ echo "ok: apt would install it"
 dpkg-deb --extract "$package" "$e2e_dir/root"
 zcat "$e2e_dir/root/usr/share/doc/lunapa2002/changelog.gz" >"$e2e_dir/changelog"
 expect_equal "the changelog's newest version" "$(dpkg-parsechangelog -l "$e2e_dir/changelog" -S Version)" "$version"
+# Control-flow protection is left out of the check: bookworm's C start files
+# (crt1.o, crti.o) carry no IBT/SHSTK note, so no program linked there has one.
+hardening-check --nocfprotection "$e2e_dir/root/usr/games/lunapa2002" >"$e2e_dir/hardening.log" 2>&1 ||
+  fail "the packaged program is not hardened: $(cat "$e2e_dir/hardening.log")"
+echo "ok: hardening-check passes on the packaged program"
 expect_equal "the desktop entry's Exec" \
   "$(sed -n 's/^Exec=//p' "$e2e_dir/root/usr/share/applications/io.github.lunapa2002.lunapa2002.desktop")" /usr/games/lunapa2002
 LUNAPA2002="$e2e_dir/root/usr/games/lunapa2002"
