@@ -1,5 +1,9 @@
 #include "tests/ui/AccessibleTree.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace test_support;
@@ -59,7 +63,52 @@ TEST_P(MainWindowPressAccessibility, AfterThePressTheFortunesMessageAndItsCatAre
     EXPECT_EQ(panel->child(panel->indexOfChild(shown[0])), shown[0]);
 }
 
+// The grade painted into each fortune's picture, by fortune number.
+const std::map<int, std::string> kGrades
+    = {{1, "爆吉"}, {2, "ラブ大吉"}, {3, "爆吉"}, {4, "中吉"}, {5, "ほんわか吉"}, {6, "大吉"}, {7, "寿吉"}, {8, "凶"}};
+
+// The button, which holds the focus, describes what the window shows, so that
+// "where am I" on it tells the fortune: the picture's grade and what it shows,
+// the message and the cat, a line each.
+TEST_P(MainWindowPressAccessibility, AfterThePressTheButtonDescribesTheFortune)
+{
+    clockSeconds = GetParam().clockSeconds;
+    Press();
+    const fortune::TFortune& drawn = DrawnFortune();
+    const std::string description = Text(WithRole(window, QAccessible::Button).at(0), QAccessible::Description);
+
+    const std::string grade = kGrades.at(GetParam().number) + "：";
+    EXPECT_EQ(description.substr(0, grade.size()), grade) << description;
+    // The message without its empty lines, then the cat.
+    std::string message = drawn.text;
+    for (std::size_t blank; (blank = message.find("\n\n")) != std::string::npos;)
+        message.erase(blank, 1);
+    const std::string rest = message + (drawn.hint.empty() ? "" : "\n" + drawn.hint);
+    ASSERT_GT(description.size(), grade.size() + rest.size());
+    EXPECT_EQ(description.substr(description.size() - rest.size() - 1), "\n" + rest);
+    EXPECT_EQ(description.find('\n'), description.size() - rest.size() - 1) << "the picture's name is one line";
+}
+
 INSTANTIATE_TEST_SUITE_P(Fortunes, MainWindowPressAccessibility, testing::ValuesIn(kPressedFortunes), DrawnFortuneName);
+
+// Each picture is named by what it shows: the title by the program's name,
+// each fortune's picture by its grade, then a few words on the picture.
+TEST_F(MainWindowAccessibility, EachPictureIsNamedByItsGradeAndWhatItShows)
+{
+    std::vector<std::string> expected = {"ルナパ２００２"};
+    for (const auto& [number, grade] : kGrades)
+        expected.push_back(grade);
+    const auto pictures = WithRole(window, QAccessible::Graphic);
+    ASSERT_EQ(pictures.size(), expected.size());
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const std::string name = Text(pictures[i], QAccessible::Name);
+        const std::string lead = expected[i] + "：";
+        EXPECT_EQ(name.substr(0, lead.size()), lead) << "picture " << i;
+        EXPECT_GT(name.size(), lead.size()) << "picture " << i << " says nothing of what it shows";
+    }
+    EXPECT_EQ(Text(WithRole(window, QAccessible::Button).at(0), QAccessible::Description),
+              Text(pictures[0], QAccessible::Name) + "\n楽しい、楽しい、ルナパだよ～");
+}
 
 TEST_F(MainWindowAccessibility, TheLabelReadsAsShownWithoutAcceleratorMarks)
 {

@@ -6,10 +6,17 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -88,6 +95,88 @@ private:
 
     TGraphicControl& control_;
 };
+
+// Qt 6.4's AT-SPI bridge sends a change of name or description with the
+// changed object where the new text belongs, which a screen reader cannot
+// speak. Those changes are sent here instead, with their texts, on the
+// bridge's own connection; every other event goes to the bridge. A screen
+// reader cuts one utterance off with the next, so the changes made while one
+// event is handled go out together when it has been: one signal an object, a
+// description change followed by the new name where both changed.
+struct TextChange {
+    QAccessible::Id object;
+    bool name = false;
+    bool description = false;
+};
+
+std::vector<TextChange>& PendingTextChanges()
+{
+    static std::vector<TextChange> changes; // the update handler is a plain function
+    return changes;
+}
+
+void SendPropertyChange(const QDBusConnection& bus, QAccessible::Id object, const QString& property,
+                        const QString& text)
+{
+    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/a11y/atspi/accessible/%1").arg(object),
+                                                     QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("PropertyChange"));
+    QDBusArgument application;
+    application.beginStructure();
+    application << bus.baseService() << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
+    application.endStructure();
+    signal << property << 0 << 0 << QVariant::fromValue(QDBusVariant(text)) << QVariant::fromValue(application);
+    bus.send(signal);
+}
+
+void SendPendingTextChanges()
+{
+    const std::vector<TextChange> changes = std::exchange(PendingTextChanges(), {});
+    const QDBusConnection bus(QStringLiteral("a11y")); // the name Qt's bridge gives its connection
+    if (!bus.isConnected())
+        return;
+    for (const TextChange& change : changes) {
+        QAccessibleInterface* iface = QAccessible::accessibleInterface(change.object);
+        if (!iface || !iface->isValid())
+            continue;
+        const QString name = iface->text(QAccessible::Name);
+        if (change.description) {
+            const QString description = iface->text(QAccessible::Description);
+            SendPropertyChange(bus,
+                               change.object,
+                               QStringLiteral("accessible-description"),
+                               change.name ? description + u'\n' + name : description);
+        } else {
+            SendPropertyChange(bus, change.object, QStringLiteral("accessible-name"), name);
+        }
+    }
+}
+
+void QueueTextChange(QAccessibleEvent* event)
+{
+    const QAccessible::Id object = QAccessible::uniqueId(event->accessibleInterface());
+    std::vector<TextChange>& changes = PendingTextChanges();
+    if (changes.empty())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &SendPendingTextChanges, Qt::QueuedConnection);
+    auto change = std::find_if(
+        changes.begin(), changes.end(), [object](const TextChange& pending) { return pending.object == object; });
+    if (change == changes.end())
+        change = changes.insert(changes.end(), TextChange{object});
+    (event->type() == QAccessible::NameChanged ? change->name : change->description) = true;
+}
+
+void SendToScreenReader(QAccessibleEvent* event)
+{
+    if ((event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged)
+        && event->accessibleInterface()) {
+        QueueTextChange(event);
+        return;
+    }
+    // Without a handler of its own Qt hands the event to its bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&SendToScreenReader);
+}
 
 } // namespace
 
@@ -187,6 +276,7 @@ void InstallSurfaceAccessibility()
                 return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
             return nullptr;
         });
+        QAccessible::installUpdateHandler(&SendToScreenReader);
         return true;
     }();
     (void)installed;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class QFont;
 class QWidget;
@@ -40,6 +41,7 @@ void SetParent(QWidget& widget, QWidget* parent);
 QSize Size(const QWidget& widget);
 void SetMinimumSize(QWidget& widget, QSize size);
 void SetFont(QWidget& widget, const QFont& font);
+void SetAccessibleDescription(QWidget& widget, const std::string& description);
 void Update(QWidget& widget);
 void Update(QWidget& widget, const QRect& rect);
 
