@@ -53,14 +53,18 @@ CONF
 # Orca, without braille (there is no display for it). Orca runs its event loop
 # in C, where a signal waits for the next event; pyatspi's idle callback, which
 # calls into Python every 10 ms, lets it stop when told to and write its log.
+# Orca renames its process "orca" and will not start beside another Orca of the
+# same user (nor, told to replace it, leave it running): kept under its own
+# name, it runs beside those of other sessions and tests.
 start_orca() {
   mkdir -p "$e2e_dir/orca-prefs"
-  /usr/bin/python3 -c 'import runpy, sys, pyatspi
+  /usr/bin/python3 -c 'import runpy, sys, types, pyatspi
 start = pyatspi.Registry.start
 pyatspi.Registry.start = lambda *arguments, **options: start(gil=True)
+sys.modules["setproctitle"] = types.SimpleNamespace(setproctitle=lambda name: None)
 sys.argv[0] = "orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")' \
-    --replace --disable braille --user-prefs "$e2e_dir/orca-prefs" --debug-file "$orca_log" \
+    --disable braille --user-prefs "$e2e_dir/orca-prefs" --debug-file "$orca_log" \
     >"$e2e_dir/orca.log" 2>&1 &
   orca_pid=$!
   E2E_TIMEOUT=$((E2E_TIMEOUT * 3)) poll "Orca to speak" test -s "$speech"
