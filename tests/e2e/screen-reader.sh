@@ -85,15 +85,16 @@ position() {
   echo "${#before}"
 }
 count() { grep -oF -- "$2" <<<"$1" | wc -l; }
-# said_after FIRST TEXT: how many of the utterances in Orca's log, from the one
-# that begins with FIRST on, hold TEXT.
-said_after() {
-  awk -v first="SPEECH OUTPUT: '$1" -v text="$2" '
+# said_between FIRST LAST TEXT: how many of the utterances in Orca's log, from
+# the one that begins with FIRST up to the one that begins with LAST, hold TEXT.
+said_between() {
+  awk -v first="SPEECH OUTPUT: '$1" -v last="SPEECH OUTPUT: '$2" -v text="$3" '
     /^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\./ {
       if (holds) count++
       holds = 0
       speech = index($0, "SPEECH OUTPUT: ") > 0
       if (index($0, first)) started = 1
+      if (started && index($0, last)) exit
     }
     started && speech && index($0, text) { holds = 1 }
     END { print count + holds }' "$orca_log"
@@ -134,6 +135,19 @@ if [[ -z $cat_name ]]; then
 fi
 echo "ok: after the press Orca says the grade, the message${cat_name:+, the name of the cat} and the new caption, once each, in that order"
 
+# "Where am I" (the keypad's Enter, echoed as "return") on the button: its
+# caption and role, then what the window shows.
+where_from=$(($(wc -l <"$speech") + 1))
+press_key KP_Enter
+poll "Orca to say where the focus is" heard "$where_from" "閉じる push button"
+where=$(utterance_after "$where_from" "return")
+for part in "$grade" "$message_line" ${cat_name:+"$cat_name"}; do
+  [[ $where == *"$part"* ]] || fail "'where am I' on the button leaves out '$part': $where"
+done
+echo "ok: 'where am I' on the button says its caption and the fortune"
+# The speech module may still be writing pieces of it.
+sleep 1
+
 closed_from=$(($(wc -l <"$speech") + 1))
 press_key space
 wait_exit
@@ -147,8 +161,9 @@ done
 errors=$(sed -n '/lunapa2002/,$p' "$orca_log" | grep -E 'Traceback|bad content sent to speak|Could not process| - ERROR' || true)
 grep -q "ORCA: Shutdown complete" "$orca_log" || fail "Orca did not stop as told"
 [[ -z $errors ]] || fail "Orca's log shows errors: $errors"
-# Nothing of the draw is said again, in another utterance.
+# Nothing of the draw is said again, in another utterance, before it is asked for.
 for part in "$grade" "$message_line" ${cat_name:+"$cat_name"} "閉じる"; do
-  expect_equal "utterances holding '$part' from the key's echo on" "$(said_after "space" "$part")" 1
+  expect_equal "utterances holding '$part' from the key's echo to 'where am I'" \
+    "$(said_between "space" "return" "$part")" 1
 done
 echo "ok: Orca's log shows no error"
