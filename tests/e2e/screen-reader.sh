@@ -148,6 +148,20 @@ echo "ok: 'where am I' on the button says its caption and the fortune"
 # The speech module may still be writing pieces of it.
 sleep 1
 
+# Flat review from the button, a line up at a time (the keypad's Home): the
+# message is read line by line, each line apart, up to the picture.
+review_from=$(($(wc -l <"$speech") + 1))
+for step in 1 2 3 4 5 6; do
+  press_key KP_Home
+  poll "Orca to read the line above" heard "$((review_from + step - 1))" "--"
+  heard "$review_from" "$grade" && break
+done
+sleep 1
+line_read=$(heard_since "$review_from" | awk -v line="$message_line" '$0 == "--" { if (hit) print text; text = ""; hit = 0; next } { text = text $0 "/" } index($0, line) { hit = 1 }')
+[[ -n $line_read ]] || fail "flat review does not read the line '$message_line'"
+[[ $line_read != *"$grade"* && $line_read != *"閉じる"* ]] || fail "flat review reads the line with others: $line_read"
+echo "ok: flat review reads the message line by line: $line_read"
+
 closed_from=$(($(wc -l <"$speech") + 1))
 press_key space
 wait_exit

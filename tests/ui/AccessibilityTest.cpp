@@ -118,6 +118,31 @@ TEST_F(MainWindowAccessibility, TheLabelReadsAsShownWithoutAcceleratorMarks)
     EXPECT_EQ(Text(texts[0], QAccessible::Name), "猫&犬\na行");
 }
 
+// The message reads line by line, each line where it is drawn: a screen
+// reader's review goes through it as through the window's other lines.
+TEST_F(MainWindowAccessibility, TheLabelsTextReadsLineByLineWhereEachIsDrawn)
+{
+    form->label->SetCaption("一行目\n\n三行目");
+    const auto texts = WithRole(window, QAccessible::StaticText);
+    ASSERT_EQ(texts.size(), 1u);
+    QAccessibleTextInterface* text = texts[0]->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 8);
+
+    int start = 0, end = 0;
+    EXPECT_EQ(text->textAtOffset(5, QAccessible::LineBoundary, &start, &end).trimmed(), "三行目");
+    EXPECT_EQ(start, 5);
+    EXPECT_EQ(text->textAtOffset(1, QAccessible::LineBoundary, &start, &end).trimmed(), "一行目");
+    EXPECT_EQ(start, 0);
+
+    // At 96 pixels per inch the label font's lines are 13 pixels apart.
+    const QRect label = texts[0]->rect();
+    EXPECT_EQ(text->characterRect(0).topLeft(), label.topLeft());
+    EXPECT_EQ(text->characterRect(5).topLeft(), label.topLeft() + QPoint(0, 26));
+    EXPECT_GT(text->characterRect(6).left(), text->characterRect(5).left());
+    EXPECT_EQ(text->characterRect(8), QRect());
+}
+
 TEST_F(MainWindowAccessibility, ThePicturesAccessibleObjectsGoWithTheWindow)
 {
     std::vector<QAccessible::Id> ids;

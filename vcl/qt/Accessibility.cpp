@@ -12,6 +12,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QFontMetrics>
 #include <QWidget>
 #include <QWindow>
 
@@ -37,8 +38,10 @@ QAccessible::Role QtRole(TAccessibleRole role)
 
 // A graphic control as a screen reader sees it: its role, its text as name,
 // its hint as description (as Qt does with a widget's tooltip), its place on
-// the screen, and whether it is shown.
-class GraphicControlAccessible : public QAccessibleInterface {
+// the screen, and whether it is shown. A text control's text is also readable
+// line by line, each line where it is drawn, so that a screen reader's review
+// keys go through it as through the window's other lines.
+class GraphicControlAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
     explicit GraphicControlAccessible(TGraphicControl& control) : control_(control) {}
 
@@ -64,7 +67,7 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return QString::fromStdString(control_.AccessibleText());
+            return Text();
         case QAccessible::Description:
             return QString::fromStdString(control_.Hint());
         default:
@@ -82,6 +85,49 @@ public:
         return {surface->mapToGlobal(bounds.topLeft()), bounds.size()};
     }
     QAccessible::Role role() const override { return QtRole(control_.AccessibleRole()); }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && control_.AccessibleRole() == TAccessibleRole::StaticText)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return nullptr;
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Text().size()); }
+    // Lines stand one font cell apart from the control's top; a character
+    // is as wide as the font advances over it.
+    QRect characterRect(int offset) const override
+    {
+        const QString text = Text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        // (lastIndexOf from -1 would search from the end)
+        const int lineStart = offset > 0 ? int(text.lastIndexOf(u'\n', offset - 1)) + 1 : 0;
+        const int line = int(text.left(lineStart).count(u'\n'));
+        const QFontMetrics metrics(control_.Font().ToQFont());
+        const int left = metrics.horizontalAdvance(text.mid(lineStart, offset - lineStart));
+        const int height = control_.Font().CellHeight();
+        return {rect().topLeft() + QPoint(left, line * height),
+                QSize(metrics.horizontalAdvance(text.at(offset)), height)};
+    }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -92,6 +138,7 @@ public:
 
 private:
     QWidget* Surface() const { return control_.Parent() ? control_.Parent()->ClientWidget() : nullptr; }
+    QString Text() const { return QString::fromStdString(control_.AccessibleText()); }
 
     TGraphicControl& control_;
 };
