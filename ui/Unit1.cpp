@@ -2,6 +2,7 @@
 
 #include "vcl/Exceptions.h"
 
+#include <sstream>
 #include <utility>
 
 TForm1* Form1 = nullptr;
@@ -37,9 +38,43 @@ T* TForm1::Field(const char* name)
     throw vcl::EReadError(std::string("フォーム定義にコンポーネント ") + name + " がありません");
 }
 
-void TForm1::FormCreate(vcl::TComponent*) { drawController_.FormCreate(); }
+void TForm1::FormCreate(vcl::TComponent*)
+{
+    drawController_.FormCreate();
+    DescribeWindowOnButton();
+}
 
-void TForm1::Button1Click(vcl::TComponent*) { drawController_.Button1Click(); }
+void TForm1::Button1Click(vcl::TComponent*)
+{
+    drawController_.Button1Click();
+    DescribeWindowOnButton();
+}
+
+// The shown picture's name (its grade and what it shows), the message and the
+// cat's name, a line each; a part the window lacks, and the message's empty
+// lines, are left out (a speech server takes an empty line for the end of a
+// paragraph and speaks the rest as another utterance).
+void TForm1::DescribeWindowOnButton()
+{
+    std::string description;
+    const auto addLine = [&description](const std::string& line) {
+        if (line.empty())
+            return;
+        if (!description.empty())
+            description += '\n';
+        description += line;
+    };
+    for (vcl::TImage* picture : {title, Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8}) {
+        if (!picture->Visible())
+            continue;
+        addLine(picture->AccessibleText());
+        std::istringstream message(label->AccessibleText());
+        for (std::string line; std::getline(message, line);)
+            addLine(line);
+        addLine(picture->Hint());
+    }
+    Button1->SetAccessibleDescription(description);
+}
 
 vcl::TControl& TForm1::ControlOf(fortune::TFortuneControl control)
 {

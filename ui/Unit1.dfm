@@ -44,6 +44,7 @@ object Form1: TForm1
     Color = clAqua
     TabOrder = 0
     object title: TImage
+      AccessibleName = 'ルナパ２００２：茶トラの子猫と、毛糸玉にじゃれる白黒の猫'
       Left = 5
       Top = 5
       Width = 280
@@ -54,6 +55,7 @@ object Form1: TForm1
       ShowHint = True
     end
     object Image1: TImage
+      AccessibleName = '爆吉：こちらを見つめる縞模様の猫の顔'
       Left = 5
       Top = 5
       Width = 280
@@ -65,6 +67,7 @@ object Form1: TForm1
       Visible = False
     end
     object Image2: TImage
+      AccessibleName = 'ラブ大吉：寄り添って眠る灰色と白の猫'
       Left = 5
       Top = 5
       Width = 280
@@ -76,6 +79,7 @@ object Form1: TForm1
       Visible = False
     end
     object Image3: TImage
+      AccessibleName = '爆吉：猫の写真'
       Left = 5
       Top = 5
       Width = 280
@@ -87,6 +91,7 @@ object Form1: TForm1
       Visible = False
     end
     object Image4: TImage
+      AccessibleName = '中吉：台に前足をかけた子猫の白黒写真'
       Left = 5
       Top = 5
       Width = 280
@@ -98,6 +103,7 @@ object Form1: TForm1
       Visible = False
     end
     object Image5: TImage
+      AccessibleName = 'ほんわか吉：毛糸玉を抱えて寝転ぶ猫'
       Left = 5
       Top = 5
       Width = 280
@@ -109,6 +115,7 @@ object Form1: TForm1
       Visible = False
     end
     object Image6: TImage
+      AccessibleName = '大吉：方眼の前を歩く猫の古い写真'
       Left = 5
       Top = 5
       Width = 280
@@ -120,6 +127,7 @@ object Form1: TForm1
       Visible = False
     end
     object Image7: TImage
+      AccessibleName = '寿吉：猫の写真'
       Left = 5
       Top = 5
       Width = 280
@@ -131,6 +139,7 @@ object Form1: TForm1
       Visible = False
     end
     object Image8: TImage
+      AccessibleName = '凶：猫はおらず、ピンクの地に青い大きな文字だけ'
       Left = 5
       Top = 5
       Width = 280

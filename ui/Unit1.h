@@ -44,6 +44,9 @@ public:
     void RequestClose() override;
 
 private:
+    // Tells a screen reader, through the button that holds the focus, what the
+    // window now shows.
+    void DescribeWindowOnButton();
     vcl::TControl& ControlOf(fortune::TFortuneControl control);
     template <class T>
     T* Field(const char* name);

@@ -257,6 +257,15 @@ void TWinControl::SetTabStop(bool tabStop)
         qt::SetFocusable(*widget_, tabStop);
 }
 
+void TWinControl::SetAccessibleDescription(const std::string& description)
+{
+    if (accessibleDescription_ == description)
+        return;
+    accessibleDescription_ = description;
+    if (widget_)
+        qt::SetAccessibleDescription(*widget_, description);
+}
+
 bool TWinControl::CanFocus() const
 {
     for (const TControl* control = this; control; control = control->Parent())

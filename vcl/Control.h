@@ -151,6 +151,11 @@ public:
     // The topmost visible graphic child at a point of the client area.
     TControl* GraphicControlAt(QPoint point) const;
 
+    // What a screen reader is told of the control beside its caption; a
+    // change is announced to it.
+    const std::string& AccessibleDescription() const { return accessibleDescription_; }
+    void SetAccessibleDescription(const std::string& description);
+
     void Invalidate() override;
     void InvalidateRect(const QRect& rect);
 
@@ -181,6 +186,7 @@ private:
     qt::WidgetHandle widget_;
     int tabOrder_ = -1;
     bool tabStop_ = false;
+    std::string accessibleDescription_;
 };
 
 } // namespace vcl

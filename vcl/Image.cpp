@@ -7,6 +7,7 @@ namespace vcl {
 
 TImage::TImage(TComponent* owner) : TGraphicControl(owner)
 {
+    RegisterProperty("AccessibleName", &TImage::SetAccessibleName);
     RegisterProperty("Picture.Data", [this](const TFormValue::Binary& data) {
         picture_.LoadData(data);
         Invalidate();

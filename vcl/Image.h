@@ -14,11 +14,15 @@ public:
     TPicture& Picture() { return picture_; }
     void Paint(TCanvas& canvas) override;
 
-    // A picture is described to a screen reader by its hint.
+    // A screen reader names a picture by what it shows, a text that is never
+    // drawn, and describes it by its hint.
+    void SetAccessibleName(const std::string& name) { accessibleName_ = name; }
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Graphic; }
+    std::string AccessibleText() const override { return accessibleName_; }
 
 private:
     TPicture picture_;
+    std::string accessibleName_;
 };
 
 } // namespace vcl

@@ -1,5 +1,9 @@
 #include "tests/ui/AccessibleTree.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace test_support;
@@ -59,7 +63,52 @@ TEST_P(MainWindowPressAccessibility, AfterThePressTheFortunesMessageAndItsCatAre
     EXPECT_EQ(panel->child(panel->indexOfChild(shown[0])), shown[0]);
 }
 
+// The grade painted into each fortune's picture, by fortune number.
+const std::map<int, std::string> kGrades
+    = {{1, "爆吉"}, {2, "ラブ大吉"}, {3, "爆吉"}, {4, "中吉"}, {5, "ほんわか吉"}, {6, "大吉"}, {7, "寿吉"}, {8, "凶"}};
+
+// The button, which holds the focus, describes what the window shows, so that
+// "where am I" on it tells the fortune: the picture's grade and what it shows,
+// the message and the cat, a line each.
+TEST_P(MainWindowPressAccessibility, AfterThePressTheButtonDescribesTheFortune)
+{
+    clockSeconds = GetParam().clockSeconds;
+    Press();
+    const fortune::TFortune& drawn = DrawnFortune();
+    const std::string description = Text(WithRole(window, QAccessible::Button).at(0), QAccessible::Description);
+
+    const std::string grade = kGrades.at(GetParam().number) + "：";
+    EXPECT_EQ(description.substr(0, grade.size()), grade) << description;
+    // The message without its empty lines, then the cat.
+    std::string message = drawn.text;
+    for (std::size_t blank; (blank = message.find("\n\n")) != std::string::npos;)
+        message.erase(blank, 1);
+    const std::string rest = message + (drawn.hint.empty() ? "" : "\n" + drawn.hint);
+    ASSERT_GT(description.size(), grade.size() + rest.size());
+    EXPECT_EQ(description.substr(description.size() - rest.size() - 1), "\n" + rest);
+    EXPECT_EQ(description.find('\n'), description.size() - rest.size() - 1) << "the picture's name is one line";
+}
+
 INSTANTIATE_TEST_SUITE_P(Fortunes, MainWindowPressAccessibility, testing::ValuesIn(kPressedFortunes), DrawnFortuneName);
+
+// Each picture is named by what it shows: the title by the program's name,
+// each fortune's picture by its grade, then a few words on the picture.
+TEST_F(MainWindowAccessibility, EachPictureIsNamedByItsGradeAndWhatItShows)
+{
+    std::vector<std::string> expected = {"ルナパ２００２"};
+    for (const auto& [number, grade] : kGrades)
+        expected.push_back(grade);
+    const auto pictures = WithRole(window, QAccessible::Graphic);
+    ASSERT_EQ(pictures.size(), expected.size());
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const std::string name = Text(pictures[i], QAccessible::Name);
+        const std::string lead = expected[i] + "：";
+        EXPECT_EQ(name.substr(0, lead.size()), lead) << "picture " << i;
+        EXPECT_GT(name.size(), lead.size()) << "picture " << i << " says nothing of what it shows";
+    }
+    EXPECT_EQ(Text(WithRole(window, QAccessible::Button).at(0), QAccessible::Description),
+              Text(pictures[0], QAccessible::Name) + "\n楽しい、楽しい、ルナパだよ～");
+}
 
 TEST_F(MainWindowAccessibility, TheLabelReadsAsShownWithoutAcceleratorMarks)
 {
@@ -67,6 +116,31 @@ TEST_F(MainWindowAccessibility, TheLabelReadsAsShownWithoutAcceleratorMarks)
     const auto texts = WithRole(window, QAccessible::StaticText);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(Text(texts[0], QAccessible::Name), "猫&犬\na行");
+}
+
+// The message reads line by line, each line where it is drawn: a screen
+// reader's review goes through it as through the window's other lines.
+TEST_F(MainWindowAccessibility, TheLabelsTextReadsLineByLineWhereEachIsDrawn)
+{
+    form->label->SetCaption("一行目\n\n三行目");
+    const auto texts = WithRole(window, QAccessible::StaticText);
+    ASSERT_EQ(texts.size(), 1u);
+    QAccessibleTextInterface* text = texts[0]->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 8);
+
+    int start = 0, end = 0;
+    EXPECT_EQ(text->textAtOffset(5, QAccessible::LineBoundary, &start, &end).trimmed(), "三行目");
+    EXPECT_EQ(start, 5);
+    EXPECT_EQ(text->textAtOffset(1, QAccessible::LineBoundary, &start, &end).trimmed(), "一行目");
+    EXPECT_EQ(start, 0);
+
+    // At 96 pixels per inch the label font's lines are 13 pixels apart.
+    const QRect label = texts[0]->rect();
+    EXPECT_EQ(text->characterRect(0).topLeft(), label.topLeft());
+    EXPECT_EQ(text->characterRect(5).topLeft(), label.topLeft() + QPoint(0, 26));
+    EXPECT_GT(text->characterRect(6).left(), text->characterRect(5).left());
+    EXPECT_EQ(text->characterRect(8), QRect());
 }
 
 TEST_F(MainWindowAccessibility, ThePicturesAccessibleObjectsGoWithTheWindow)

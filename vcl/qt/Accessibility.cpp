@@ -6,10 +6,18 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QFontMetrics>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -30,8 +38,10 @@ QAccessible::Role QtRole(TAccessibleRole role)
 
 // A graphic control as a screen reader sees it: its role, its text as name,
 // its hint as description (as Qt does with a widget's tooltip), its place on
-// the screen, and whether it is shown.
-class GraphicControlAccessible : public QAccessibleInterface {
+// the screen, and whether it is shown. A text control's text is also readable
+// line by line, each line where it is drawn, so that a screen reader's review
+// keys go through it as through the window's other lines.
+class GraphicControlAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
     explicit GraphicControlAccessible(TGraphicControl& control) : control_(control) {}
 
@@ -57,7 +67,7 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return QString::fromStdString(control_.AccessibleText());
+            return Text();
         case QAccessible::Description:
             return QString::fromStdString(control_.Hint());
         default:
@@ -75,6 +85,49 @@ public:
         return {surface->mapToGlobal(bounds.topLeft()), bounds.size()};
     }
     QAccessible::Role role() const override { return QtRole(control_.AccessibleRole()); }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && control_.AccessibleRole() == TAccessibleRole::StaticText)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return nullptr;
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Text().size()); }
+    // Lines stand one font cell apart from the control's top; a character
+    // is as wide as the font advances over it.
+    QRect characterRect(int offset) const override
+    {
+        const QString text = Text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        // (lastIndexOf from -1 would search from the end)
+        const int lineStart = offset > 0 ? int(text.lastIndexOf(u'\n', offset - 1)) + 1 : 0;
+        const int line = int(text.left(lineStart).count(u'\n'));
+        const QFontMetrics metrics(control_.Font().ToQFont());
+        const int left = metrics.horizontalAdvance(text.mid(lineStart, offset - lineStart));
+        const int height = control_.Font().CellHeight();
+        return {rect().topLeft() + QPoint(left, line * height),
+                QSize(metrics.horizontalAdvance(text.at(offset)), height)};
+    }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -85,9 +138,92 @@ public:
 
 private:
     QWidget* Surface() const { return control_.Parent() ? control_.Parent()->ClientWidget() : nullptr; }
+    QString Text() const { return QString::fromStdString(control_.AccessibleText()); }
 
     TGraphicControl& control_;
 };
+
+// Qt 6.4's AT-SPI bridge sends a change of name or description with the
+// changed object where the new text belongs, which a screen reader cannot
+// speak. Those changes are sent here instead, with their texts, on the
+// bridge's own connection; every other event goes to the bridge. A screen
+// reader cuts one utterance off with the next, so the changes made while one
+// event is handled go out together when it has been: one signal an object, a
+// description change followed by the new name where both changed.
+struct TextChange {
+    QAccessible::Id object;
+    bool name = false;
+    bool description = false;
+};
+
+std::vector<TextChange>& PendingTextChanges()
+{
+    static std::vector<TextChange> changes; // the update handler is a plain function
+    return changes;
+}
+
+void SendPropertyChange(const QDBusConnection& bus, QAccessible::Id object, const QString& property,
+                        const QString& text)
+{
+    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/a11y/atspi/accessible/%1").arg(object),
+                                                     QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("PropertyChange"));
+    QDBusArgument application;
+    application.beginStructure();
+    application << bus.baseService() << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
+    application.endStructure();
+    signal << property << 0 << 0 << QVariant::fromValue(QDBusVariant(text)) << QVariant::fromValue(application);
+    bus.send(signal);
+}
+
+void SendPendingTextChanges()
+{
+    const std::vector<TextChange> changes = std::exchange(PendingTextChanges(), {});
+    const QDBusConnection bus(QStringLiteral("a11y")); // the name Qt's bridge gives its connection
+    if (!bus.isConnected())
+        return;
+    for (const TextChange& change : changes) {
+        QAccessibleInterface* iface = QAccessible::accessibleInterface(change.object);
+        if (!iface || !iface->isValid())
+            continue;
+        const QString name = iface->text(QAccessible::Name);
+        if (change.description) {
+            const QString description = iface->text(QAccessible::Description);
+            SendPropertyChange(bus,
+                               change.object,
+                               QStringLiteral("accessible-description"),
+                               change.name ? description + u'\n' + name : description);
+        } else {
+            SendPropertyChange(bus, change.object, QStringLiteral("accessible-name"), name);
+        }
+    }
+}
+
+void QueueTextChange(QAccessibleEvent* event)
+{
+    const QAccessible::Id object = QAccessible::uniqueId(event->accessibleInterface());
+    std::vector<TextChange>& changes = PendingTextChanges();
+    if (changes.empty())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &SendPendingTextChanges, Qt::QueuedConnection);
+    auto change = std::find_if(
+        changes.begin(), changes.end(), [object](const TextChange& pending) { return pending.object == object; });
+    if (change == changes.end())
+        change = changes.insert(changes.end(), TextChange{object});
+    (event->type() == QAccessible::NameChanged ? change->name : change->description) = true;
+}
+
+void SendToScreenReader(QAccessibleEvent* event)
+{
+    if ((event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged)
+        && event->accessibleInterface()) {
+        QueueTextChange(event);
+        return;
+    }
+    // Without a handler of its own Qt hands the event to its bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&SendToScreenReader);
+}
 
 } // namespace
 
@@ -187,6 +323,7 @@ void InstallSurfaceAccessibility()
                 return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
             return nullptr;
         });
+        QAccessible::installUpdateHandler(&SendToScreenReader);
         return true;
     }();
     (void)installed;

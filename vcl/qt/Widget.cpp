@@ -2,6 +2,7 @@
 
 #include "vcl/qt/ControlSurface.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QFont>
@@ -43,6 +44,14 @@ qreal DevicePixelRatio(const QWidget& widget) { return widget.devicePixelRatioF(
 void SetMinimumSize(QWidget& widget, QSize size) { widget.setMinimumSize(size); }
 
 void SetFont(QWidget& widget, const QFont& font) { widget.setFont(font); }
+
+void SetAccessibleDescription(QWidget& widget, const std::string& description)
+{
+    widget.setAccessibleDescription(QString::fromStdString(description));
+    // Qt 6.4 tells no screen reader of the change itself.
+    QAccessibleEvent changed(&widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
 
 void Update(QWidget& widget) { widget.update(); }
 

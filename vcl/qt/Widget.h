@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class QFont;
 class QWidget;
@@ -42,6 +43,7 @@ QSize Size(const QWidget& widget);
 qreal DevicePixelRatio(const QWidget& widget);
 void SetMinimumSize(QWidget& widget, QSize size);
 void SetFont(QWidget& widget, const QFont& font);
+void SetAccessibleDescription(QWidget& widget, const std::string& description);
 void Update(QWidget& widget);
 void Update(QWidget& widget, const QRect& rect);
 

@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# screen-reader.sh SECOND GRADE MESSAGE_LINE [CAT]: what a blind user hears
+# from Orca, the real screen reader, when the program draws the fortune of that
+# clock second: its grade, a line of its message and its cat's name, if any.
+# Orca runs on the session's accessibility bus and speaks through
+# speech-dispatcher, whose generic module appends each utterance to a file; the
+# speech is read from there, as it comes. Run by with-accessibility-bus.sh.
+[[ -n ${WITH_ACCESSIBILITY_BUS:-} ]] || exec bash "$(dirname "$0")/with-accessibility-bus.sh" bash "$0" "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+: "${FROZEN_CLOCK:?the library that freezes the calendar clock of the program}"
+second=$1 grade=$2 message_line=$3 cat_name=${4:-}
+
+speech=$e2e_dir/speech.log orca_log=$e2e_dir/orca-debug.log
+speechd_pid="" orca_pid=""
+# Keeps the exit status it was called with, for the clean-up after it.
+stop_screen_reader() {
+  local status=$?
+  [[ -n $orca_pid ]] && kill "$orca_pid" 2>/dev/null && wait "$orca_pid" 2>/dev/null
+  [[ -n $speechd_pid ]] && kill "$speechd_pid" 2>/dev/null && wait "$speechd_pid" 2>/dev/null
+  orca_pid="" speechd_pid=""
+  return "$status"
+}
+trap 'stop_screen_reader && e2e_cleanup || e2e_cleanup' EXIT
+
+# speech-dispatcher with one output module, which writes each utterance as a
+# line (or several, for a text of several lines) to the speech file.
+start_speech() {
+  local config=$e2e_dir/speech-dispatcher
+  mkdir -p "$config/modules" "$e2e_dir/speechd-logs"
+  : >"$speech"
+  cat >"$config/speechd.conf" <<CONF
+AddModule "file" "sd_generic" "file.conf"
+DefaultModule file
+DefaultLanguage "en"
+# The module plays nothing, but the server opens an audio output for it; libao opens without a sound device.
+AudioOutputMethod "libao"
+CONF
+  cat >"$config/modules/file.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n--\\\\n' \'\$DATA\' >>$speech"
+GenericMaxChunkLength 100000
+GenericDelimiters ""
+AddVoice "en" "MALE1" "en"
+AddVoice "ja" "MALE1" "ja"
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "ja" "ja" "utf-8"
+CONF
+  speech-dispatcher --run-single --timeout 0 --config-dir "$config" --log-dir "$e2e_dir/speechd-logs" \
+    >"$e2e_dir/speechd.log" 2>&1 &
+  speechd_pid=$!
+  poll "speech-dispatcher to listen" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+}
+
+# Orca, without braille (there is no display for it). Orca runs its event loop
+# in C, where a signal waits for the next event; pyatspi's idle callback, which
+# calls into Python every 10 ms, lets it stop when told to and write its log.
+# Orca renames its process "orca" and will not start beside another Orca of the
+# same user (nor, told to replace it, leave it running): kept under its own
+# name, it runs beside those of other sessions and tests.
+start_orca() {
+  mkdir -p "$e2e_dir/orca-prefs"
+  /usr/bin/python3 -c 'import runpy, sys, types, pyatspi
+start = pyatspi.Registry.start
+pyatspi.Registry.start = lambda *arguments, **options: start(gil=True)
+sys.modules["setproctitle"] = types.SimpleNamespace(setproctitle=lambda name: None)
+sys.argv[0] = "orca"
+runpy.run_path("/usr/bin/orca", run_name="__main__")' \
+    --disable braille --user-prefs "$e2e_dir/orca-prefs" --debug-file "$orca_log" \
+    >"$e2e_dir/orca.log" 2>&1 &
+  orca_pid=$!
+  E2E_TIMEOUT=$((E2E_TIMEOUT * 3)) poll "Orca to speak" test -s "$speech"
+}
+
+# heard_since LINE: the speech from line LINE of the speech file on. The
+# module ends each utterance with a line "--".
+heard_since() { tail -n +"$1" "$speech"; }
+heard() { heard_since "$1" | grep -qF -- "$2"; }
+# utterance_after LINE TEXT: from line LINE on, the utterance that follows the first one holding TEXT.
+utterance_after() {
+  heard_since "$1" | awk -v after="$2" '$0 == "--" { if (seen) n++; if (n == 2) exit; next } n == 1; index($0, after) { seen = 1 }'
+}
+# position TEXT NEEDLE: where NEEDLE first stands in TEXT, in characters; -1 if not there.
+position() {
+  [[ $1 == *"$2"* ]] || { echo -1; return; }
+  local before=${1%%"$2"*}
+  echo "${#before}"
+}
+count() { grep -oF -- "$2" <<<"$1" | wc -l; }
+# said_between FIRST LAST TEXT: how many of the utterances in Orca's log, from
+# the one that begins with FIRST up to the one that begins with LAST, hold TEXT.
+said_between() {
+  awk -v first="SPEECH OUTPUT: '$1" -v last="SPEECH OUTPUT: '$2" -v text="$3" '
+    /^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\./ {
+      if (holds) count++
+      holds = 0
+      speech = index($0, "SPEECH OUTPUT: ") > 0
+      if (index($0, first)) started = 1
+      if (started && index($0, last)) exit
+    }
+    started && speech && index($0, text) { holds = 1 }
+    END { print count + holds }' "$orca_log"
+}
+
+start_desktop
+start_speech
+start_orca
+start_program LD_PRELOAD="$FROZEN_CLOCK" FROZEN_CLOCK_SECOND="$second"
+await_main_window
+# The speech server writes full-width digits and signs as half-width ones.
+poll "Orca to read the window's caption" heard 1 "ルナパ 2002 frame"
+poll "Orca to read the button" heard 1 "おみくじを引く push button"
+echo "ok: at start Orca reads the caption and the button"
+
+press_from=$(($(wc -l <"$speech") + 1))
+press_key space
+poll "Orca to read the button's new caption" heard "$press_from" "閉じる"
+# Anything said twice would follow at once; give it a moment to come.
+sleep 1
+# The key's echo, then the draw in one utterance.
+after=$(utterance_after "$press_from" "space")
+echo "heard after the press: ${after//$'\n'/ / }"
+
+last=-1
+for part in "$grade" "$message_line" ${cat_name:+"$cat_name"} "閉じる"; do
+  at=$(position "$after" "$part")
+  ((at >= 0)) || fail "'$part' is not heard after the press"
+  ((at > last)) || fail "'$part' is heard before what comes ahead of it"
+  expect_equal "times '$part' is heard in it" "$(count "$after" "$part")" 1
+  last=$at
+done
+if [[ -z $cat_name ]]; then
+  # Every other fortune's cat, none of which this picture shows.
+  for other in まこちゃん ぽんた ミック ちび 父ちゃん モルダー スカリー; do
+    [[ $after != *"$other"* ]] || fail "the cat '$other' is heard for a fortune without a cat"
+  done
+fi
+echo "ok: after the press Orca says the grade, the message${cat_name:+, the name of the cat} and the new caption, once each, in that order"
+
+# "Where am I" (the keypad's Enter, echoed as "return") on the button: its
+# caption and role, then what the window shows.
+where_from=$(($(wc -l <"$speech") + 1))
+press_key KP_Enter
+poll "Orca to say where the focus is" heard "$where_from" "閉じる push button"
+where=$(utterance_after "$where_from" "return")
+for part in "$grade" "$message_line" ${cat_name:+"$cat_name"}; do
+  [[ $where == *"$part"* ]] || fail "'where am I' on the button leaves out '$part': $where"
+done
+echo "ok: 'where am I' on the button says its caption and the fortune"
+# The speech module may still be writing pieces of it.
+sleep 1
+
+# Flat review from the button, a line up at a time (the keypad's Home): the
+# message is read line by line, each line apart, up to the picture.
+review_from=$(($(wc -l <"$speech") + 1))
+for step in 1 2 3 4 5 6; do
+  press_key KP_Home
+  poll "Orca to read the line above" heard "$((review_from + step - 1))" "--"
+  heard "$review_from" "$grade" && break
+done
+sleep 1
+line_read=$(heard_since "$review_from" | awk -v line="$message_line" '$0 == "--" { if (hit) print text; text = ""; hit = 0; next } { text = text $0 "/" } index($0, line) { hit = 1 }')
+[[ -n $line_read ]] || fail "flat review does not read the line '$message_line'"
+[[ $line_read != *"$grade"* && $line_read != *"閉じる"* ]] || fail "flat review reads the line with others: $line_read"
+echo "ok: flat review reads the message line by line: $line_read"
+
+closed_from=$(($(wc -l <"$speech") + 1))
+press_key space
+wait_exit
+stop_screen_reader
+for part in "$grade" "$message_line" "閉じる"; do
+  ! heard "$closed_from" "$part" || fail "'$part' is heard again after the press that closes"
+done
+
+# Orca writes its log as it stops. From the program's first event on, none
+# may have failed in it.
+errors=$(sed -n '/lunapa2002/,$p' "$orca_log" | grep -E 'Traceback|bad content sent to speak|Could not process| - ERROR' || true)
+grep -q "ORCA: Shutdown complete" "$orca_log" || fail "Orca did not stop as told"
+[[ -z $errors ]] || fail "Orca's log shows errors: $errors"
+# Nothing of the draw is said again, in another utterance, before it is asked for.
+for part in "$grade" "$message_line" ${cat_name:+"$cat_name"} "閉じる"; do
+  expect_equal "utterances holding '$part' from the key's echo to 'where am I'" \
+    "$(said_between "space" "return" "$part")" 1
+done
+echo "ok: Orca's log shows no error"
