@@ -79,7 +79,7 @@ object Form1: TForm1
       Visible = False
     end
     object Image3: TImage
-      AccessibleName = '爆吉：猫の写真'
+      AccessibleName = '爆吉：毛糸玉のそばで首をかしげる白と縞模様の子猫'
       Left = 5
       Top = 5
       Width = 280
@@ -127,7 +127,7 @@ object Form1: TForm1
       Visible = False
     end
     object Image7: TImage
-      AccessibleName = '寿吉：猫の写真'
+      AccessibleName = '寿吉：板に前足をかけてこちらを見る茶トラの子猫'
       Left = 5
       Top = 5
       Width = 280
