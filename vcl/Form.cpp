@@ -50,9 +50,9 @@ TForm::~TForm()
 
 QWidget* TForm::ClientWidget() const { return surface_; }
 
-int TForm::ClientWidth() const { return qt::Size(*window_).width(); }
+int TForm::ClientWidth() const { return qt::ClientSize(*window_).width(); }
 
-int TForm::ClientHeight() const { return qt::Size(*window_).height(); }
+int TForm::ClientHeight() const { return qt::ClientSize(*window_).height(); }
 
 void TForm::SetClientSize(int width, int height)
 {

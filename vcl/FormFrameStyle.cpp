@@ -53,7 +53,7 @@ void TForm::FollowWindowState(TWindowState previous)
 
 bool TForm::ClientGrown() const
 {
-    const QSize client = qt::Size(*window_);
+    const QSize client = qt::ClientSize(*window_);
     return client.width() > fixedClientSize_.width() && client.height() > fixedClientSize_.height();
 }
 

@@ -40,7 +40,7 @@ e2e_cleanup() {
     for picture in "$e2e_dir"/*.ppm; do
       [[ -e $picture ]] && convert "$picture" "$E2E_ARTIFACTS/$(basename "${picture%.ppm}").png"
     done
-    cp "$e2e_dir"/*.log "$e2e_dir"/program.* "$E2E_ARTIFACTS"/ 2>/dev/null || true
+    cp "$e2e_dir"/*.log "$e2e_dir"/*.png "$e2e_dir"/program.* "$E2E_ARTIFACTS"/ 2>/dev/null || true
     echo "screenshots and logs kept in $E2E_ARTIFACTS" >&2
   fi
   rm -rf "$e2e_dir"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # A native Wayland window on an output of scale 2: the program draws its
-# buffers at scale 2, twice its fixed 300 x 331 size (minimum = maximum, which
-# is what keeps a compositor from maximising it). On weston, which leaves the
-# title bar to the client, Qt's frame lies around the client area in the same
-# buffer; on kwin_wayland, which draws it, the buffer is the client area alone,
-# 600 x 662. kwin_wayland runs from a copy without its file capability, which
-# a container refuses; where it does not run at all, its part is skipped.
+# buffers at scale 2, twice its fixed size (minimum = maximum, which is what
+# keeps a compositor from maximising it). On weston, which leaves the title bar
+# to the client, the program's own title bar and frame lie round the 300 x 331
+# client area in the same buffer, and the title bar shows no maximise box; on
+# kwin_wayland, which draws it, the buffer is the client area alone, 600 x 662.
+# kwin_wayland runs from a copy without its file capability, which a container
+# refuses; where it does not run at all, its part is skipped.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wayland-lib.sh"
 
@@ -28,20 +29,17 @@ expect_scale_2_buffers() {
 }
 
 echo "--- weston, an output of scale 2"
-start_weston --scale=2
+WESTON_SIZE=2048x1536 start_weston --scale=2
 start_program "WAYLAND_DISPLAY=$SOCKET" WAYLAND_DEBUG=1
-expect_fixed_wayland_window
+expect_fixed_wayland_window "$FRAMED_WIDTH" "$FRAMED_HEIGHT"
 expect_scale_2_buffers
-((geometry_width >= CLIENT_WIDTH && geometry_height > CLIENT_HEIGHT)) ||
-  fail "the window geometry ${geometry_width}x$geometry_height leaves no room for the client area and Qt's title bar"
-echo "ok: Qt's frame takes $((geometry_width - CLIENT_WIDTH))x$((geometry_height - CLIENT_HEIGHT)) of it"
+expect_equal "window geometry" "${geometry_width}x$geometry_height" "${FRAMED_WIDTH}x$FRAMED_HEIGHT"
+poll "the compositor to show the program's picture" wayland_frame_shown
+expect_own_title_bar 2
 end_by_sigterm
 
 echo "--- kwin_wayland, an output of scale 2"
-kill "$wm_pid"
-wait "$wm_pid" 2>/dev/null || true
-wm_pid=""
-rm -f "$XDG_RUNTIME_DIR/$SOCKET"
+stop_compositor
 kwin_copy="$e2e_dir/kwin_wayland"
 if ! cp "$(command -v kwin_wayland 2>/dev/null || echo /nonexistent)" "$kwin_copy" 2>/dev/null; then
   echo "skip: kwin_wayland is not installed"

@@ -3,7 +3,10 @@
 # display, the program shows an X11 window there and speaks no Wayland; with
 # no X display it is a Wayland client of a fixed size (minimum = maximum),
 # stays up and ends with exit code 0 on SIGTERM; QT_QPA_PLATFORM=wayland takes
-# it to Wayland even where an X display answers.
+# it to Wayland even where an X display answers. Weston and mutter leave the
+# title bar to the program, which draws its own round the client area: icon,
+# caption, minimise and close, and no maximise box for its fixed size (mutter
+# takes no screenshots; the window's fixed size there is the framed one).
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wayland-lib.sh"
 
@@ -18,15 +21,23 @@ end_by_sigterm
 
 echo "--- the same session, QT_QPA_PLATFORM=wayland"
 start_program "WAYLAND_DISPLAY=$SOCKET" WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland
-expect_fixed_wayland_window
+expect_fixed_wayland_window "$FRAMED_WIDTH" "$FRAMED_HEIGHT"
 expect_equal "X11 windows of the program" "$(windows_named "$CAPTION" | wc -l)" 0
 end_by_sigterm
 
 echo "--- a Wayland session without an X display"
 start_weston
 start_program "WAYLAND_DISPLAY=$SOCKET" WAYLAND_DEBUG=1
-expect_fixed_wayland_window
+expect_fixed_wayland_window "$FRAMED_WIDTH" "$FRAMED_HEIGHT"
 # Still up once the compositor has shown its picture, then ended by the session.
-frame_shown() { grep -q 'wl_callback@[0-9]*\.done(' "$e2e_dir/program.err"; }
-poll "the compositor to show the program's picture" frame_shown
+poll "the compositor to show the program's picture" wayland_frame_shown
+expect_own_title_bar 1
+end_by_sigterm
+
+echo "--- mutter, GNOME's compositor"
+start_mutter
+start_program "WAYLAND_DISPLAY=$SOCKET" WAYLAND_DEBUG=1
+expect_fixed_wayland_window "$FRAMED_WIDTH" "$FRAMED_HEIGHT"
+poll "the compositor to show the program's picture" wayland_frame_shown
+expect_equal "mutter's warnings on the program's surfaces" "$(grep 'xdg_surface' "$e2e_dir/mutter.log" || true)" ""
 end_by_sigterm

@@ -2,6 +2,7 @@
 
 #include "vcl/Events.h"
 #include "vcl/qt/ControlSurface.h"
+#include "vcl/qt/TitleBar.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QWindow>
 
 namespace vcl {
@@ -51,6 +53,23 @@ public:
     ControlSurface* Surface() const { return surface_; }
 
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // The window learns whether Qt draws its title bar when it is first
+        // exposed, before its first picture.
+        windowHandle()->installEventFilter(this);
+        QWidget::showEvent(event);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && !titleBar_ && QtDrawsTitleBarOfFixedSize()) {
+            DrawOwnTitleBar();
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
     void closeEvent(QCloseEvent* event) override
     {
         // Closing goes through the form, which decides what it means.
@@ -60,7 +79,9 @@ protected:
 
     void resizeEvent(QResizeEvent*) override
     {
-        scrollArea_->setGeometry(rect());
+        scrollArea_->setGeometry(contentsRect());
+        if (titleBar_)
+            titleBar_->resize(width(), contentsMargins().top());
         form_.FollowClientSize();
     }
 
@@ -76,13 +97,40 @@ protected:
                                                                : TWindowState::wsNormal;
             form_.FollowWindowState(previous);
         }
+        if (titleBar_ && (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::WindowIconChange))
+            titleBar_->update();
         QWidget::changeEvent(event);
     }
 
 private:
+    // Qt draws the title bar of a Wayland window where the compositor leaves
+    // it to the program, and gives the window a frame then.
+    bool QtDrawsTitleBarOfFixedSize() const
+    {
+        return qt::CurrentWindowingSystem() == qt::WindowingSystem::Wayland && minimumSize() == maximumSize()
+               && !windowHandle()->frameMargins().isNull();
+    }
+
+    // Qt's title bar goes, and the window grows by the frame of its own round
+    // the same client area. The window has shown no picture yet: it is shown
+    // anew, as a window without Qt's frame and of its new size from the
+    // start, which the compositor sees before any picture of it.
+    void DrawOwnTitleBar()
+    {
+        const QSize client = contentsRect().size();
+        hide();
+        overrideWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+        windowHandle()->setFlags(windowFlags());
+        setContentsMargins(qt::TitleBar::Frame());
+        titleBar_ = new qt::TitleBar(this);
+        setFixedSize(client.grownBy(qt::TitleBar::Frame()));
+        show();
+    }
+
     TForm& form_;
     QScrollArea* scrollArea_;
     ControlSurface* surface_;
+    qt::TitleBar* titleBar_ = nullptr;
 };
 
 } // namespace vcl
@@ -109,9 +157,11 @@ WindowingSystem CurrentWindowingSystem()
     return platform == QLatin1String("xcb") ? WindowingSystem::X11 : WindowingSystem::Other;
 }
 
-void Resize(QWidget& window, QSize size) { window.resize(size); }
+QSize ClientSize(const QWidget& window) { return window.contentsRect().size(); }
 
-void SetFixedSize(QWidget& window, QSize size) { window.setFixedSize(size); }
+void Resize(QWidget& window, QSize size) { window.resize(size.grownBy(window.contentsMargins())); }
+
+void SetFixedSize(QWidget& window, QSize size) { window.setFixedSize(size.grownBy(window.contentsMargins())); }
 
 void SetSizeSteps(QWidget& window, QSize base, QSize increment)
 {

@@ -29,6 +29,9 @@ void CreateNativeWindow(QWidget& window);
 enum class WindowingSystem { X11, Wayland, Other };
 WindowingSystem CurrentWindowingSystem();
 
+// The client area's size, the window's without the frame the program draws
+// itself, if any; the two others set it.
+QSize ClientSize(const QWidget& window);
 void Resize(QWidget& window, QSize size);
 void SetFixedSize(QWidget& window, QSize size);
 // The native window's base size and size increment; empty sizes for none.
