@@ -30,15 +30,14 @@ start_mutter() {
 }
 
 # start_weston [--xwayland] [OPTION...]: the compositor on a socket of its
-# own, on an output of WESTON_SIZE device pixels (1024x768 unless set), drawn
-# by pixman so that it takes screenshots; with --xwayland, DISPLAY names the X
-# display it gives X11 clients.
+# own, on an output of 1024 x 768 logical pixels, drawn by pixman so that it
+# takes screenshots; with --xwayland, DISPLAY names the X display it gives X11
+# clients.
 start_weston() {
   stop_compositor
   rm -f "$e2e_dir/weston.log"
-  local size=${WESTON_SIZE:-1024x768}
-  weston --backend=headless-backend.so --use-pixman --debug --socket="$SOCKET" --width="${size%x*}" \
-    --height="${size#*x}" --idle-time=0 --log="$e2e_dir/weston.log" "$@" >/dev/null 2>&1 &
+  weston --backend=headless-backend.so --use-pixman --debug --socket="$SOCKET" --width=1024 --height=768 \
+    --idle-time=0 --log="$e2e_dir/weston.log" "$@" >/dev/null 2>&1 &
   wm_pid=$!
   poll "weston to listen" test -S "$XDG_RUNTIME_DIR/$SOCKET"
   unset DISPLAY

@@ -29,7 +29,7 @@ expect_scale_2_buffers() {
 }
 
 echo "--- weston, an output of scale 2"
-WESTON_SIZE=2048x1536 start_weston --scale=2
+start_weston --scale=2
 start_program "WAYLAND_DISPLAY=$SOCKET" WAYLAND_DEBUG=1
 expect_fixed_wayland_window "$FRAMED_WIDTH" "$FRAMED_HEIGHT"
 expect_scale_2_buffers
