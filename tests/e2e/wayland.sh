@@ -34,6 +34,15 @@ poll "the compositor to show the program's picture" wayland_frame_shown
 expect_own_title_bar 1
 end_by_sigterm
 
+echo "--- the same session, started maximised"
+# A compositor ends the program whose maximised window keeps its own size:
+# the window of fixed size shows normal.
+start_program "WAYLAND_DISPLAY=$SOCKET" WAYLAND_DEBUG=1 LUNAPA_SHOW_COMMAND=3
+expect_fixed_wayland_window "$FRAMED_WIDTH" "$FRAMED_HEIGHT"
+poll "the compositor to show the program's picture" wayland_frame_shown
+expect_equal "maximise requests" "$(wayland_requests | grep -c 'set_maximized' || true)" 0
+end_by_sigterm
+
 echo "--- mutter, GNOME's compositor"
 start_mutter
 start_program "WAYLAND_DISPLAY=$SOCKET" WAYLAND_DEBUG=1

@@ -182,8 +182,22 @@ std::optional<QSize> DesktopSize()
     return screen ? std::optional(screen->virtualSize()) : std::nullopt;
 }
 
+namespace {
+
+// A Wayland compositor gives a maximised window a size of its choosing and
+// ends the program whose window keeps another: a window of fixed size there
+// shows in the normal state instead.
+bool CanBeMaximised(const QWidget& window)
+{
+    return CurrentWindowingSystem() != WindowingSystem::Wayland || window.minimumSize() != window.maximumSize();
+}
+
+} // namespace
+
 void ShowWindow(QWidget& window, TWindowState state)
 {
+    if (state == TWindowState::wsMaximized && !CanBeMaximised(window))
+        state = TWindowState::wsNormal;
     switch (state) {
     case TWindowState::wsMaximized:
         window.showMaximized();
