@@ -11,7 +11,7 @@ readonly BUTTON_TOP=304 BUTTON_WIDTH=95 BUTTON_HEIGHT=25 LOWEST_EDGE=329
 
 # client_size: sets width and height, the client area's size in logical
 # pixels. The window manager sizes the window in device pixels, and Qt rounds
-# a height that is not a whole number of logical pixels to the nearest one.
+# a size that is not a whole number of logical pixels to the nearest, a half up.
 client_size() {
   client_geometry
   width=$(((client_width + ratio / 2) / ratio)) height=$(((client_height + ratio / 2) / ratio))
