@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A window manager that starts after the program, as in a session still
 # starting: the window, placed while none ran, ends centred with the frame
-# that openbox puts round it 0.8 s after the program's start.
+# that openbox puts round it 0.8 s after the program's start. At device pixel
+# ratio 2 (E2E_RATIO) the frame comes in device pixels and the window moves
+# in logical ones: centred to less than one logical pixel.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 start_x_server

@@ -5,7 +5,8 @@
 #
 # Set by the test's registration: LUNAPA2002 (the installed binary, needed
 # before start_program) and E2E_ASSETS (the source pictures); E2E_ARTIFACTS,
-# if set, receives the screenshots and logs of a failed run.
+# if set, receives the screenshots and logs of a failed run; E2E_RATIO, if
+# set, the device pixel ratio of the desktop (2 for one at 200 %), 1 unless set.
 set -Eeuo pipefail
 shopt -s extglob
 trap 'echo "FAIL: command failed at ${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND" >&2' ERR
@@ -16,6 +17,9 @@ unset QT_QPA_PLATFORM
 
 : "${E2E_ASSETS:?the folder of the source pictures}"
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
+# The device pixels a logical pixel takes. Sizes and places that the tests
+# read from the window are in device pixels; those of the layout in logical ones.
+ratio=${E2E_RATIO:-1}
 
 readonly CAPTION=" ルナパ　２００２"
 readonly TITLE="ルナパ２００２"
@@ -80,6 +84,8 @@ start_x_server() {
   exec {fd}>&-
   poll "Xvfb to open a display" test -s "$e2e_dir/display"
   export DISPLAY=":$(head -n1 "$e2e_dir/display")"
+  # A desktop at 200 % tells X11 programs so by Xft.dpi, as GNOME and Plasma do.
+  ((ratio == 1)) || xrdb -nocpp -merge <<<"Xft.dpi: $((96 * ratio))"
   mkdir -p "$e2e_dir/xdg-config" "$e2e_dir/runtime"
   chmod 700 "$e2e_dir/runtime"
   export XDG_RUNTIME_DIR="$e2e_dir/runtime"
@@ -306,23 +312,30 @@ centred_place() {
   echo "$((left < 0 ? 0 : left)),$((top < 0 ? 0 : top))"
 }
 
-is_centred() {
-  local place
-  place=$(centred_place)
+# centring_offset: sets centre to centred_place, off_x and off_y to how far
+# the outer box stands from it, in device pixels, and frame_*.
+centring_offset() {
+  centre=$(centred_place)
   frame_geometry
-  [[ $place == "$frame_x,$frame_y" ]]
+  off_x=$((frame_x - ${centre%,*})) off_y=$((frame_y - ${centre#*,}))
+}
+
+# Centred: less than one logical pixel off the centre, so exactly at ratio 1.
+# The window's place is a whole number of logical pixels, and the window
+# manager's frame a whole number of device pixels.
+is_centred() {
+  centring_offset
+  ((${off_x#-} < ratio && ${off_y#-} < ratio))
 }
 
 expect_centred() {
-  local place
-  place=$(centred_place)
-  frame_geometry
-  expect_equal "outer window place (outer ${frame_width}x${frame_height})" "$frame_x,$frame_y" "$place"
+  is_centred || fail "outer window place (outer ${frame_width}x$frame_height): got '$frame_x,$frame_y', expected '$centre'"
+  echo "ok: outer window place (outer ${frame_width}x$frame_height) '$frame_x,$frame_y', centred at '$centre'"
 }
 
 expect_client_size() {
   client_geometry
-  expect_equal "client size" "${client_width}x${client_height}" "${CLIENT_WIDTH}x${CLIENT_HEIGHT}"
+  expect_equal "client size" "${client_width}x${client_height}" "$((ratio * CLIENT_WIDTH))x$((ratio * CLIENT_HEIGHT))"
 }
 
 # ---------------------------------------------------------------- input
@@ -398,8 +411,14 @@ rgb_at() {
   od -An -tu1 -j $((shot_header + ($2 * shot_width + $1) * 3)) -N3 "$shot" | awk '{printf "%d,%d,%d", $1, $2, $3}'
 }
 
+# Client coordinates are the layout's, in logical pixels: at ratio k each is a
+# k x k block of device pixels, and a single pixel read is the block's top-left one.
+
+# client_crop X Y W H: the client rectangle as a crop of the screenshot, WxH+X+Y.
+client_crop() { echo "$((ratio * $3))x$((ratio * $4))+$((client_x + ratio * $1))+$((client_y + ratio * $2))"; }
+
 # client_rgb X Y: the pixel at client coordinates of the main window.
-client_rgb() { rgb_at $((client_x + $1)) $((client_y + $2)); }
+client_rgb() { rgb_at $((client_x + ratio * $1)) $((client_y + ratio * $2)); }
 
 # colours_of PICTURE CROP: the distinct colours of a rectangle of a picture
 # (CROP as WxH+X+Y), one "R,G,B" a line.
@@ -409,20 +428,20 @@ colours_of() {
 }
 
 # region_colours X Y W H: the distinct colours of a client rectangle.
-region_colours() { colours_of "$shot" "$3x$4+$((client_x + $1))+$((client_y + $2))"; }
+region_colours() { colours_of "$shot" "$(client_crop "$@")"; }
 
 # dark_pixels X Y W H: how many pixels of a client rectangle are darker than mid grey.
 dark_pixels() {
-  convert "$shot" -crop "$3x$4+$((client_x + $1))+$((client_y + $2))" +repage -colorspace Gray \
+  convert "$shot" -crop "$(client_crop "$@")" +repage -colorspace Gray \
     -threshold 40% -format '%[fx:round(w*h*(1-mean))]' info:
 }
 
 # pixels_unlike X Y PICTURE: how many pixels of the client rectangle at X, Y
-# differ from PICTURE, compared over the picture's size.
+# differ from PICTURE, compared over the picture's size in device pixels.
 pixels_unlike() {
   local size
   size=$(identify -format '%wx%h' "$3")
-  convert "$shot" -crop "$size+$((client_x + $1))+$((client_y + $2))" +repage "$e2e_dir/crop.ppm"
+  convert "$shot" -crop "$size+$((client_x + ratio * $1))+$((client_y + ratio * $2))" +repage "$e2e_dir/crop.ppm"
   # compare exits 1 when the pictures differ: the count is what matters.
   { compare -metric AE "$e2e_dir/crop.ppm" "$3" null: 2>&1 || true; } | awk '{printf "%d", $1}'
 }
@@ -431,12 +450,10 @@ pixels_unlike() {
 # y 6..9 and y 210..213. Its right side, x 290..293, is left out: a fortune
 # whose text is wider than the window brings up a vertical scroll bar over it.
 band_colours() {
-  local panel="$e2e_dir/panel.ppm"
-  convert "$shot" -crop "288x208+$((client_x + 6))+$((client_y + 6))" +repage "$panel"
   {
-    colours_of "$panel" 4x208+0+0
-    colours_of "$panel" 280x4+0+0
-    colours_of "$panel" 280x4+0+204
+    region_colours 6 6 4 208
+    region_colours 6 6 280 4
+    region_colours 6 210 280 4
   } | sort -u
 }
 

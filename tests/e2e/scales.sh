@@ -40,20 +40,6 @@ window_geometry() { # ID: prints "X,Y WIDTHxHEIGHT"
     /Width:/ {w = $2} /Height:/ {h = $2} END {printf "%d,%d %dx%d", x, y, w, h}'
 }
 
-# expect_centred_to_the_logical_pixel: the outer box at ((DW - W) div 2,
-# (DH - H) div 2), in device pixels, or less than one logical pixel off: the
-# window's place is a whole number of logical pixels, and the window manager's
-# frame a whole number of device pixels.
-expect_centred_to_the_logical_pixel() {
-  local place off_x off_y
-  place=$(centred_place)
-  frame_geometry
-  off_x=$((frame_x - ${place%,*})) off_y=$((frame_y - ${place#*,}))
-  ((${off_x#-} < ratio && ${off_y#-} < ratio)) ||
-    fail "outer window place (outer ${frame_width}x$frame_height): got '$frame_x,$frame_y', expected '$place'"
-  echo "ok: outer window place (outer ${frame_width}x$frame_height) '$frame_x,$frame_y', centred at '$place'"
-}
-
 start_desktop 2048x1536x24
 
 # check_setting NAME ENVIRONMENT XFT_DPI RATIO N: one scale setting, its
@@ -72,7 +58,7 @@ check_setting() {
   local width=$((ratio * $(mul_div "$CLIENT_WIDTH" "$n" 12))) height=$((ratio * $(mul_div "$CLIENT_HEIGHT" "$n" 12)))
   client_geometry
   expect_equal "client size" "${client_width}x$client_height" "${width}x$height"
-  expect_centred_to_the_logical_pixel
+  expect_centred
 
   scaled_screen start
   expect_equal "the band's width in device pixels" "$band_width" $((ratio * ($(mul_div 5 "$n" 12) - 1)))
