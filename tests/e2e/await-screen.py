@@ -11,11 +11,11 @@ side is left out: a fortune's long text brings up a scroll bar over it).
 Exits 0 once the state is shown, 1 after TIMEOUT seconds, keeping the last
 screenshot as LAST_SHOT if given.
 """
-import os
 import sys
-import time
 
-from PIL import Image, ImageChops, ImageGrab
+from PIL import Image, ImageChops
+
+from screen_wait import wait_for_client
 
 AQUA, YELLOW = (0, 255, 255), (255, 255, 0)
 PICTURE = (10, 10, 290, 210)
@@ -48,21 +48,16 @@ def main(client_x, client_y, state, title_path, timeout, last_shot=None):
     if state not in ("start", "fortune"):
         sys.exit(__doc__)
     title = Image.open(title_path).convert("RGB")
-    left, top = int(client_x), int(client_y)
-    deadline = time.monotonic() + float(timeout)
-    while True:
-        screen = ImageGrab.grab(xdisplay=os.environ["DISPLAY"]).convert("RGB")
-        client = screen.crop((left, top, left + 300, top + 331))
-        if shown(client, state, title):
-            return 0
-        if time.monotonic() > deadline:
-            if last_shot:
-                screen.save(last_shot)
-            print(f"the screen did not show the {state} state within {timeout}s: "
-                  f"band {sorted(band_colours(client))}, {pixels_unlike(client, title)} pixels "
-                  f"unlike the title picture", file=sys.stderr)
-            return 1
-        time.sleep(0.05)
+    shown_in_time, client = wait_for_client(
+        (int(client_x), int(client_y)), (300, 331), timeout, last_shot,
+        lambda client: (shown(client, state, title), client),
+    )
+    if shown_in_time:
+        return 0
+    print(f"the screen did not show the {state} state within {timeout}s: "
+          f"band {sorted(band_colours(client))}, {pixels_unlike(client, title)} pixels "
+          f"unlike the title picture", file=sys.stderr)
+    return 1
 
 
 if __name__ == "__main__":

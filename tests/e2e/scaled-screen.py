@@ -25,9 +25,10 @@ the last screenshot as LAST_SHOT if given.
 """
 import os
 import sys
-import time
 
-from PIL import Image, ImageChops, ImageGrab
+from PIL import Image, ImageChops
+
+from screen_wait import wait_for_client
 
 AQUA, YELLOW = (0, 255, 255), (255, 255, 0)
 FORTUNES = ("image1.bmp", "image2.bmp", "image3.jpg", "image4.jpg", "image5.jpg", "image6.bmp", "image7.bmp",
@@ -92,25 +93,24 @@ def main(client_x, client_y, ratio, n, state, assets, timeout, last_shot=None):
     names = ("title.bmp",) if state == "start" else FORTUNES
     pictures = {name: Image.open(os.path.join(assets, name)).convert("RGB") for name in names}
     colour = AQUA if state == "start" else YELLOW
-    left, top = int(client_x), int(client_y)
-    deadline = time.monotonic() + float(timeout)
-    while True:
-        screen = ImageGrab.grab(xdisplay=os.environ["DISPLAY"]).convert("RGB")
-        client = screen.crop((left, top, left + 400 * ratio * n // 12, top + 400 * ratio * n // 12))
+
+    def read(client):
         width = band(client, ratio, n, colour)
         name, unlike = shown_picture(client, ratio, n, pictures, covered=0 if state == "start" else 20)
-        if width > 0 and unlike == 0:
-            print(f"band {width}")
-            print(f"picture {name}")
-            print(f"mixed blocks {mixed_blocks(client, ratio, n)}")
-            return 0
-        if time.monotonic() > deadline:
-            if last_shot:
-                screen.save(last_shot)
-            print(f"the screen did not show the {state} state within {timeout}s: band of {colour} {width} "
-                  f"device pixels wide, the nearest picture {name} with {unlike} pixels unlike", file=sys.stderr)
-            return 1
-        time.sleep(0.05)
+        return width > 0 and unlike == 0, (client, width, name, unlike)
+
+    side = 400 * ratio * n // 12
+    shown_in_time, (client, width, name, unlike) = wait_for_client(
+        (int(client_x), int(client_y)), (side, side), timeout, last_shot, read
+    )
+    if shown_in_time:
+        print(f"band {width}")
+        print(f"picture {name}")
+        print(f"mixed blocks {mixed_blocks(client, ratio, n)}")
+        return 0
+    print(f"the screen did not show the {state} state within {timeout}s: band of {colour} {width} "
+          f"device pixels wide, the nearest picture {name} with {unlike} pixels unlike", file=sys.stderr)
+    return 1
 
 
 if __name__ == "__main__":
