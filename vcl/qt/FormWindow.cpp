@@ -55,9 +55,10 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
-        // The window learns whether Qt draws its title bar when it is first
-        // exposed, before its first picture.
-        windowHandle()->installEventFilter(this);
+        // On Wayland the window learns whether Qt draws its title bar when it
+        // is first exposed, before its first picture.
+        if (!titleBar_ && qt::CurrentWindowingSystem() == qt::WindowingSystem::Wayland)
+            windowHandle()->installEventFilter(this);
         QWidget::showEvent(event);
     }
 
@@ -107,8 +108,7 @@ private:
     // it to the program, and gives the window a frame then.
     bool QtDrawsTitleBarOfFixedSize() const
     {
-        return qt::CurrentWindowingSystem() == qt::WindowingSystem::Wayland && minimumSize() == maximumSize()
-               && !windowHandle()->frameMargins().isNull();
+        return minimumSize() == maximumSize() && !windowHandle()->frameMargins().isNull();
     }
 
     // Qt's title bar goes, and the window grows by the frame of its own round

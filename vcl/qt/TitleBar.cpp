@@ -23,7 +23,7 @@ constexpr int kCaptionPixelSize = 14;
 
 } // namespace
 
-TitleBar::TitleBar(QWidget* window) : QWidget(window) { setGeometry(0, 0, window->width(), kHeight); }
+TitleBar::TitleBar(QWidget* window) : QWidget(window) {}
 
 QMargins TitleBar::Frame() { return QMargins(kEdge, kHeight, kEdge, kEdge); }
 

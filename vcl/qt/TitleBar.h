@@ -16,6 +16,7 @@ class TitleBar : public QWidget {
 public:
     enum class Box { None, Minimise, Close };
 
+    // The window lays the bar out across its top.
     explicit TitleBar(QWidget* window);
 
     // The frame round the client area: this bar on top, thin edges elsewhere,
