@@ -41,6 +41,7 @@ object Form1: TForm1
     Top = 5
     Width = 290
     Height = 210
+    AccessibleDescription = 'Space と Enter はここでは何もしません。Tab キーでボタンに戻ります'
     Color = clAqua
     TabOrder = 0
     object title: TImage

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class QAccessibleInterface;
 
 namespace vcl {
@@ -22,7 +24,8 @@ public:
     TAccessibleHandle& operator=(const TAccessibleHandle&) = delete;
 
     // Tells a listening screen reader that the control's text, or whether it
-    // is shown, has changed.
+    // is shown, has changed: a text control's text also as a text change,
+    // from the text last told.
     void NameChanged();
     void VisibilityChanged();
 
@@ -33,6 +36,7 @@ private:
 
     TGraphicControl& control_;
     QAccessibleInterface* interface_ = nullptr; // owned by Qt's registry until deleted
+    std::string toldText_;
 };
 
 // Lets Qt's accessibility see the graphic controls on the control surfaces.

@@ -210,8 +210,11 @@ void TGraphicControl::BoundsChanged(const QRect& oldBounds)
 
 void TGraphicControl::VisibleChanged()
 {
-    if (Parent())
+    if (Parent()) {
         Parent()->InvalidateRect(BoundsRect());
+        // A parent may be named after what it shows.
+        Parent()->AccessibleNameChanged();
+    }
     accessible_.VisibilityChanged();
 }
 
@@ -219,6 +222,7 @@ void TGraphicControl::VisibleChanged()
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner)
 {
+    RegisterProperty("AccessibleDescription", &TWinControl::SetAccessibleDescription);
     RegisterProperty("TabOrder", &TWinControl::SetTabOrder);
     RegisterProperty("TabStop", &TWinControl::SetTabStop);
 }
@@ -264,6 +268,12 @@ void TWinControl::SetAccessibleDescription(const std::string& description)
     accessibleDescription_ = description;
     if (widget_)
         qt::SetAccessibleDescription(*widget_, description);
+}
+
+void TWinControl::AccessibleNameChanged()
+{
+    if (widget_)
+        qt::AccessibleNameChanged(*widget_);
 }
 
 bool TWinControl::CanFocus() const

@@ -155,6 +155,11 @@ public:
     // change is announced to it.
     const std::string& AccessibleDescription() const { return accessibleDescription_; }
     void SetAccessibleDescription(const std::string& description);
+    // What a screen reader is told the control is called, where the control
+    // names itself; empty leaves it to the widget.
+    virtual std::string AccessibleName() const { return {}; }
+    // Tells a listening screen reader that the name may have changed.
+    void AccessibleNameChanged();
 
     void Invalidate() override;
     void InvalidateRect(const QRect& rect);

@@ -35,6 +35,7 @@ public:
     int ClientHeight() const;
     void SetClientSize(int width, int height);
 
+    TBorderStyle BorderStyle() const { return borderStyle_; }
     TPosition Position() const { return position_; }
     TWindowState WindowState() const { return windowState_; }
     // The largest right and bottom edges of the visible direct children.

@@ -19,6 +19,8 @@ public:
     void SetAccessibleName(const std::string& name) { accessibleName_ = name; }
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Graphic; }
     std::string AccessibleText() const override { return accessibleName_; }
+    // The picture's own size, at which it is drawn.
+    QSize PictureSize() const { return {picture_.Width(), picture_.Height()}; }
 
 private:
     TPicture picture_;

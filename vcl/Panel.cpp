@@ -14,4 +14,14 @@ void TPanel::PaintWindow(TCanvas& canvas)
     PaintControls(canvas);
 }
 
+std::string TPanel::AccessibleName() const
+{
+    for (int i = ControlCount() - 1; i >= 0; --i) {
+        auto* graphic = dynamic_cast<const TGraphicControl*>(Controls(i));
+        if (graphic && graphic->Visible() && graphic->AccessibleRole() == TAccessibleRole::Graphic)
+            return graphic->AccessibleText();
+    }
+    return {};
+}
+
 } // namespace vcl

@@ -10,6 +10,8 @@ class TPanel : public TWinControl {
 public:
     explicit TPanel(TComponent* owner);
     void PaintWindow(TCanvas& canvas) override;
+    // A panel is named by the picture it shows: the topmost shown one.
+    std::string AccessibleName() const override;
 };
 
 } // namespace vcl

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # What a screen reader reads over AT-SPI from the running program: the window's
 # caption, the button's caption, the picture's hint as its description and,
-# once a fortune is drawn, its message. Run by with-accessibility-bus.sh.
+# once a fortune is drawn, its message; the panel named by the picture it
+# shows; and a client that caches names, states and texts, kept up from the
+# program's events alone, reads after the press what a fresh read gives. Run
+# by with-accessibility-bus.sh.
 [[ -n ${WITH_ACCESSIBILITY_BUS:-} ]] || exec bash "$(dirname "$0")/with-accessibility-bus.sh" bash "$0"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -24,6 +27,14 @@ expect_equal "labels" "$(rows label | wc -l)" 1
 expect_equal "the label's text before the press" "$(rows label | field 3)" ""
 expect_equal "pictures" "$(rows image | wc -l)" 9
 expect_equal "the shown picture's description" "$(rows image showing | field 4)" "楽しい、楽しい、ルナパだよ～"
+expect_equal "the panel's name" "$(rows panel | field 3)" "$(rows image showing | field 3)"
+[[ $(rows panel | field 4) == *Tab* ]] || fail "the panel does not tell the way back to the button: $(rows panel | field 4)"
+
+cache_ready=$e2e_dir/cache-ready cache_stop=$e2e_dir/cache-stop
+/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi-cache.py" "$CAPTION" "$cache_ready" "$cache_stop" \
+  >"$e2e_dir/cache.log" 2>&1 &
+cache_pid=$!
+poll "the caching client to listen" test -e "$cache_ready"
 
 press_key space
 poll "the band to turn yellow" band_is "$YELLOW"
@@ -39,6 +50,16 @@ message=$(rows label | field 3)
 lines=$(($(grep -o '\\n' <<<"$message" | wc -l) + 1))
 ((lines >= 2)) || fail "the label reads '$message', not a message of several lines"
 echo "ok: the label reads the message, $lines lines: ${message//\\n/ / }"
+expect_equal "the panel's name after the press" "$(rows panel | field 3)" "$(rows image showing | field 3)"
+
+# Whatever is still on its way arrives within a moment.
+sleep 1
+touch "$cache_stop"
+cache_status=0
+wait "$cache_pid" || cache_status=$?
+cat "$e2e_dir/cache.log"
+((cache_status == 0)) || fail "what the caching client kept differs from a fresh read (status $cache_status)"
+echo "ok: a client kept up by the program's events reads what a fresh read gives"
 
 press_key space
 wait_exit

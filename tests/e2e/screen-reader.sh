@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # screen-reader.sh SECOND GRADE MESSAGE_LINE [CAT]: what a blind user hears
 # from Orca, the real screen reader, when the program draws the fortune of that
-# clock second: its grade, a line of its message and its cat's name, if any.
+# clock second: its grade, a line of its message and its cat's name, if any;
+# before it, the panel the arrow keys lead to, the picture's hint as a tool
+# tip, and a review of the window that the draw does not leave stale.
 # Orca runs on the session's accessibility bus and speaks through
 # speech-dispatcher, whose generic module appends each utterance to a file; the
 # speech is read from there, as it comes. Run by with-accessibility-bus.sh.
@@ -23,7 +25,9 @@ stop_screen_reader() {
 trap 'stop_screen_reader && e2e_cleanup || e2e_cleanup' EXIT
 
 # speech-dispatcher with one output module, which writes each utterance as a
-# line (or several, for a text of several lines) to the speech file.
+# line (or several, for a text of several lines) to the speech file. The
+# module would cut an utterance into pieces at each of its delimiters: it is
+# given one that speech never holds, a control character.
 start_speech() {
   local config=$e2e_dir/speech-dispatcher
   mkdir -p "$config/modules" "$e2e_dir/speechd-logs"
@@ -38,7 +42,7 @@ CONF
   cat >"$config/modules/file.conf" <<CONF
 GenericExecuteSynth "printf '%s\\\\n--\\\\n' \'\$DATA\' >>$speech"
 GenericMaxChunkLength 100000
-GenericDelimiters ""
+GenericDelimiters "$(printf '\001')"
 AddVoice "en" "MALE1" "en"
 AddVoice "ja" "MALE1" "ja"
 GenericLanguage "en" "en" "utf-8"
@@ -58,6 +62,12 @@ CONF
 # name, it runs beside those of other sessions and tests.
 start_orca() {
   mkdir -p "$e2e_dir/orca-prefs"
+  # Orca's defaults, but with tool tips presented.
+  cat >"$e2e_dir/orca-prefs/user-settings.conf" <<'PREFS'
+{"general": {"presentToolTips": true},
+ "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}},
+ "pronunciations": {}, "keybindings": {}}
+PREFS
   /usr/bin/python3 -c 'import runpy, sys, types, pyatspi
 start = pyatspi.Registry.start
 pyatspi.Registry.start = lambda *arguments, **options: start(gil=True)
@@ -74,10 +84,19 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")' \
 # module ends each utterance with a line "--".
 heard_since() { tail -n +"$1" "$speech"; }
 heard() { heard_since "$1" | grep -qF -- "$2"; }
-# utterance_after LINE TEXT: from line LINE on, the utterance that follows the first one holding TEXT.
+# utterance_after LINE TEXT [N]: from line LINE on, the Nth utterance (the
+# first unless given) that follows the first one holding TEXT.
 utterance_after() {
-  heard_since "$1" | awk -v after="$2" '$0 == "--" { if (seen) n++; if (n == 2) exit; next } n == 1; index($0, after) { seen = 1 }'
+  heard_since "$1" | awk -v after="$2" -v nth="${3:-1}" '
+    $0 == "--" { if (seen) n++; if (n > nth) exit; next }
+    n == nth; index($0, after) { seen = 1 }'
 }
+# utterance_holding LINE TEXT: from line LINE on, the first utterance holding TEXT.
+utterance_holding() {
+  heard_since "$1" | awk -v text="$2" '$0 == "--" { if (hit) exit; said = ""; next }
+    { said = said $0 "\n" } index($0, text) { hit = 1 } END { if (hit) printf "%s", said }'
+}
+speech_lines() { wc -l <"$speech"; }
 # position TEXT NEEDLE: where NEEDLE first stands in TEXT, in characters; -1 if not there.
 position() {
   [[ $1 == *"$2"* ]] || { echo -1; return; }
@@ -110,17 +129,57 @@ poll "Orca to read the window's caption" heard 1 "ルナパ 2002 frame"
 poll "Orca to read the button" heard 1 "おみくじを引く push button"
 echo "ok: at start Orca reads the caption and the button"
 
+# An arrow key takes the focus to the panel, heard as a panel with what it
+# shows; "where am I" there tells the way back, which Tab takes.
+title_shows="毛糸玉にじゃれる白黒の猫"
+panel_from=$(($(speech_lines) + 1))
+press_key Down
+poll "Orca to read the panel" heard "$panel_from" "panel"
+panel_said=$(utterance_holding "$panel_from" "panel")
+[[ $panel_said == *"$title_shows"* ]] || fail "the panel is heard without what it shows: $panel_said"
+echo "ok: on the panel Orca says what it shows: ${panel_said//$'\n'/ / }"
+where_from=$(($(speech_lines) + 1))
+press_key KP_Enter
+poll "'where am I' on the panel to tell the way back" heard "$where_from" "Tab キーでボタンに戻ります"
+back_from=$(($(speech_lines) + 1))
+press_key Tab
+poll "Orca to read the button again" heard "$back_from" "おみくじを引く"
+echo "ok: 'where am I' on the panel tells the way back to the button, and Tab takes it"
+
+# With tool tips on, the pointer resting on the picture is heard as its hint.
+client_geometry
+tip_from=$(($(speech_lines) + 1))
+move_pointer $((client_x + 150)) $((client_y + 110))
+poll "Orca to read the picture's hint" heard "$tip_from" "楽しい、楽しい、ルナパだよ"
+move_pointer 0 0
+echo "ok: the pointer resting on the picture is heard as its hint"
+
+# Flat review before the draw, from the button up to the title picture, so
+# that Orca has looked at it; then back to following the focus.
+review_from=$(($(speech_lines) + 1))
+for step in 1 2 3 4 5 6; do
+  press_key KP_Home
+  poll "Orca to read the line above" heard "$((review_from + step - 1))" "--"
+  heard "$review_from" "$title_shows" && break
+done
+heard "$review_from" "$title_shows" || fail "flat review before the draw does not reach the title picture"
+press_key KP_Subtract
+sleep 1
+echo "ok: flat review before the draw reads the title picture"
+
 press_from=$(($(wc -l <"$speech") + 1))
 press_key space
 poll "Orca to read the button's new caption" heard "$press_from" "閉じる"
 # Anything said twice would follow at once; give it a moment to come.
 sleep 1
-# The key's echo, then the draw in one utterance.
+# The key's echo, then the draw in one utterance, then the button's new caption.
 after=$(utterance_after "$press_from" "space")
-echo "heard after the press: ${after//$'\n'/ / }"
+caption=$(utterance_after "$press_from" "space" 2)
+echo "heard after the press: ${after//$'\n'/ / } // $caption"
+expect_equal "what is heard after the draw" "$caption" "閉じる"
 
 last=-1
-for part in "$grade" "$message_line" ${cat_name:+"$cat_name"} "閉じる"; do
+for part in "$grade" "$message_line" ${cat_name:+"$cat_name"}; do
   at=$(position "$after" "$part")
   ((at >= 0)) || fail "'$part' is not heard after the press"
   ((at > last)) || fail "'$part' is heard before what comes ahead of it"
@@ -133,7 +192,7 @@ if [[ -z $cat_name ]]; then
     [[ $after != *"$other"* ]] || fail "the cat '$other' is heard for a fortune without a cat"
   done
 fi
-echo "ok: after the press Orca says the grade, the message${cat_name:+, the name of the cat} and the new caption, once each, in that order"
+echo "ok: after the press Orca says the grade, the message${cat_name:+, the name of the cat}, once each, in that order, then the new caption"
 
 # "Where am I" (the keypad's Enter, echoed as "return") on the button: its
 # caption and role, then what the window shows.
@@ -160,6 +219,8 @@ sleep 1
 line_read=$(heard_since "$review_from" | awk -v line="$message_line" '$0 == "--" { if (hit) print text; text = ""; hit = 0; next } { text = text $0 "/" } index($0, line) { hit = 1 }')
 [[ -n $line_read ]] || fail "flat review does not read the line '$message_line'"
 [[ $line_read != *"$grade"* && $line_read != *"閉じる"* ]] || fail "flat review reads the line with others: $line_read"
+heard "$review_from" "$grade" || fail "flat review after the draw does not reach the picture"
+! heard "$review_from" "$title_shows" || fail "flat review after the draw reads the hidden title picture"
 echo "ok: flat review reads the message line by line: $line_read"
 
 closed_from=$(($(wc -l <"$speech") + 1))
@@ -175,6 +236,9 @@ done
 errors=$(sed -n '/lunapa2002/,$p' "$orca_log" | grep -E 'Traceback|bad content sent to speak|Could not process| - ERROR' || true)
 grep -q "ORCA: Shutdown complete" "$orca_log" || fail "Orca did not stop as told"
 [[ -z $errors ]] || fail "Orca's log shows errors: $errors"
+# The file holds what Orca said, every utterance whole.
+/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/speech-matches-orca.py" "$orca_log" "$speech" lunapa2002 ||
+  fail "the speech file leaves out what Orca said"
 # Nothing of the draw is said again, in another utterance, before it is asked for.
 for part in "$grade" "$message_line" ${cat_name:+"$cat_name"} "閉じる"; do
   expect_equal "utterances holding '$part' from the key's echo to 'where am I'" \

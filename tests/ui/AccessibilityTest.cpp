@@ -143,6 +143,91 @@ TEST_F(MainWindowAccessibility, TheLabelsTextReadsLineByLineWhereEachIsDrawn)
     EXPECT_EQ(text->characterRect(8), QRect());
 }
 
+// Where the character under a point is asked for, each drawn character is
+// found where it is drawn; nothing is found off the text.
+TEST_F(MainWindowAccessibility, TheLabelsTextTellsTheCharacterAtAPoint)
+{
+    form->label->SetCaption("一行目\n\n三行目");
+    const auto texts = WithRole(window, QAccessible::StaticText);
+    ASSERT_EQ(texts.size(), 1u);
+    QAccessibleTextInterface* text = texts[0]->textInterface();
+    ASSERT_NE(text, nullptr);
+    for (int offset : {0, 1, 2, 5, 6, 7}) {
+        const QRect drawn = text->characterRect(offset);
+        ASSERT_FALSE(drawn.isEmpty()) << offset;
+        EXPECT_EQ(text->offsetAtPoint(drawn.center()), offset);
+        EXPECT_EQ(text->offsetAtPoint(drawn.topLeft()), offset);
+    }
+    const QRect label = texts[0]->rect();
+    EXPECT_EQ(text->offsetAtPoint(label.topLeft() - QPoint(1, 1)), -1);
+    EXPECT_EQ(text->offsetAtPoint(label.bottomLeft() + QPoint(0, 1)), -1);
+}
+
+// Each picture offers what it shows and its size as an image, at its place.
+TEST_F(MainWindowAccessibility, EachPictureTellsWhatItShowsAndItsSizeAsAnImage)
+{
+    const auto pictures = WithRole(window, QAccessible::Graphic);
+    ASSERT_EQ(pictures.size(), 9u);
+    for (QAccessibleInterface* picture : pictures) {
+        const std::string name = Text(picture, QAccessible::Name);
+        QAccessibleImageInterface* image = picture->imageInterface();
+        ASSERT_NE(image, nullptr) << name;
+        EXPECT_EQ(image->imageDescription().toStdString(), name);
+        EXPECT_EQ(image->imageSize(), QSize(280, 200)) << name;
+        EXPECT_EQ(image->imagePosition(), form->Panel1->Handle()->mapToGlobal(QPoint(5, 5))) << name;
+    }
+    EXPECT_EQ(WithRole(window, QAccessible::StaticText).at(0)->imageInterface(), nullptr);
+}
+
+// The window's frame does not let it be resized, and a screen reader is told so.
+TEST_F(MainWindowAccessibility, TheWindowSaysItCannotBeResized)
+{
+    EXPECT_FALSE(window->state().sizeable);
+    EXPECT_TRUE(window->state().active);
+}
+
+struct PanelFocusCase {
+    const char* name;
+    bool drawnFirst;
+    Qt::Key arrow;
+};
+
+class MainWindowPanelFocus : public MainWindowAccessibility, public testing::WithParamInterface<PanelFocusCase> {};
+
+// The arrow keys bring the focus to the panel, where Space and Enter do
+// nothing. A screen reader finds it there: a panel that holds the focus,
+// named by the picture it shows and described by the way back; the screen
+// stays as it was.
+TEST_P(MainWindowPanelFocus, ThePanelWithTheFocusIsNamedByItsPictureAndTellsTheWayBack)
+{
+    if (GetParam().drawnFirst)
+        Press();
+    const auto shown = Shown(WithRole(window, QAccessible::Graphic));
+    ASSERT_EQ(shown.size(), 1u);
+    const QImage before = Grab(*form->Panel1);
+
+    QTest::keyClick(form->Handle()->windowHandle(), GetParam().arrow);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->Panel1->Focused());
+
+    QAccessibleInterface* focused = window->focusChild();
+    ASSERT_NE(focused, nullptr) << "a screen reader finds nothing with the focus";
+    EXPECT_EQ(focused, QAccessible::queryAccessibleInterface(form->Panel1->Handle()));
+    EXPECT_EQ(focused->role(), QAccessible::Pane);
+    EXPECT_TRUE(focused->state().focused);
+    EXPECT_TRUE(focused->state().focusable);
+    EXPECT_EQ(Text(focused, QAccessible::Name), Text(shown[0], QAccessible::Name));
+    const std::string description = Text(focused, QAccessible::Description);
+    EXPECT_NE(description.find("Tab キーでボタンに戻ります"), std::string::npos) << description;
+    EXPECT_EQ(Grab(*form->Panel1), before) << "the panel looks as it did";
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrows, MainWindowPanelFocus,
+                         testing::Values(PanelFocusCase{"DownAtStart", false, Qt::Key_Down},
+                                         PanelFocusCase{"LeftAtStart", false, Qt::Key_Left},
+                                         PanelFocusCase{"UpAfterTheDraw", true, Qt::Key_Up}),
+                         [](const testing::TestParamInfo<PanelFocusCase>& info) { return std::string(info.param.name); });
+
 TEST_F(MainWindowAccessibility, ThePicturesAccessibleObjectsGoWithTheWindow)
 {
     std::vector<QAccessible::Id> ids;

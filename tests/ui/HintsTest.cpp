@@ -7,6 +7,7 @@
 #include "vcl/Hints.h"
 #include "vcl/qt/HintWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QTest>
@@ -119,6 +120,22 @@ TEST_F(MainWindowHints, TheHintIsPaintedInTheTooltipColours)
         for (int y = 3; y < hint.height() - 3; ++y)
             inkPixels += hint.pixel(x, y) != background;
     EXPECT_GT(inkPixels, 100) << "the text";
+}
+
+// To a screen reader the hint is a tool tip named by its text, shown while the
+// hint shows and hidden when it goes.
+TEST_F(MainWindowHints, TheHintIsAToolTipNamedByItsTextWhileItShows)
+{
+    ShowTagline();
+    QAccessibleInterface* tip = QAccessible::queryAccessibleInterface(const_cast<THintWindow*>(&HintWindow()));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->role(), QAccessible::ToolTip);
+    EXPECT_EQ(tip->text(QAccessible::Name).toStdString(), kTagline);
+    EXPECT_FALSE(tip->state().invisible);
+
+    QTest::keyClick(form->Handle()->windowHandle(), Qt::Key_Escape);
+    ASSERT_FALSE(HintShowing());
+    EXPECT_TRUE(tip->state().invisible);
 }
 
 // What takes a shown hint away; it does not come back while the pointer rests.

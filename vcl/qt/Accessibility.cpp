@@ -2,7 +2,9 @@
 
 #include "vcl/Control.h"
 #include "vcl/Form.h"
+#include "vcl/Image.h"
 #include "vcl/qt/ControlSurface.h"
+#include "vcl/qt/HintWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -40,8 +42,11 @@ QAccessible::Role QtRole(TAccessibleRole role)
 // its hint as description (as Qt does with a widget's tooltip), its place on
 // the screen, and whether it is shown. A text control's text is also readable
 // line by line, each line where it is drawn, so that a screen reader's review
-// keys go through it as through the window's other lines.
-class GraphicControlAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+// keys go through it as through the window's other lines; a picture tells
+// what it shows and its size.
+class GraphicControlAccessible : public QAccessibleInterface,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleImageInterface {
 public:
     explicit GraphicControlAccessible(TGraphicControl& control) : control_(control) {}
 
@@ -89,6 +94,8 @@ public:
     {
         if (type == QAccessible::TextInterface && control_.AccessibleRole() == TAccessibleRole::StaticText)
             return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::ImageInterface && dynamic_cast<const TImage*>(&control_))
+            return static_cast<QAccessibleImageInterface*>(this);
         return nullptr;
     }
 
@@ -113,7 +120,15 @@ public:
         return {rect().topLeft() + QPoint(left, line * height),
                 QSize(metrics.horizontalAdvance(text.at(offset)), height)};
     }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    // The character drawn at a point of the screen; -1 between the lines' ends
+    // and the control's edge.
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        for (int offset = 0; offset < characterCount(); ++offset)
+            if (characterRect(offset).contains(point))
+                return offset;
+        return -1;
+    }
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -136,6 +151,14 @@ public:
         return state;
     }
 
+    QString imageDescription() const override { return Text(); }
+    QSize imageSize() const override
+    {
+        const auto* image = dynamic_cast<const TImage*>(&control_);
+        return image ? image->PictureSize() : QSize();
+    }
+    QPoint imagePosition() const override { return rect().topLeft(); }
+
 private:
     QWidget* Surface() const { return control_.Parent() ? control_.Parent()->ClientWidget() : nullptr; }
     QString Text() const { return QString::fromStdString(control_.AccessibleText()); }
@@ -146,10 +169,10 @@ private:
 // Qt 6.4's AT-SPI bridge sends a change of name or description with the
 // changed object where the new text belongs, which a screen reader cannot
 // speak. Those changes are sent here instead, with their texts, on the
-// bridge's own connection; every other event goes to the bridge. A screen
-// reader cuts one utterance off with the next, so the changes made while one
-// event is handled go out together when it has been: one signal an object, a
-// description change followed by the new name where both changed.
+// bridge's own connection; every other event goes to the bridge. The changes
+// made while one event is handled go out together when it has been, one
+// signal a text an object, a description before the name: a screen reader
+// speaks what the focused object now describes, then what it is now called.
 struct TextChange {
     QAccessible::Id object;
     bool name = false;
@@ -162,40 +185,56 @@ std::vector<TextChange>& PendingTextChanges()
     return changes;
 }
 
-void SendPropertyChange(const QDBusConnection& bus, QAccessible::Id object, const QString& property,
-                        const QString& text)
+QDBusConnection ScreenReaderBus() { return QDBusConnection(QStringLiteral("a11y")); } // the name Qt's bridge gives it
+
+void SendObjectEvent(const QDBusConnection& bus, QAccessible::Id object, const QString& event, const QString& kind,
+                     int detail, const QVariant& data)
 {
     QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/a11y/atspi/accessible/%1").arg(object),
                                                      QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                     QStringLiteral("PropertyChange"));
+                                                     event);
     QDBusArgument application;
     application.beginStructure();
     application << bus.baseService() << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
     application.endStructure();
-    signal << property << 0 << 0 << QVariant::fromValue(QDBusVariant(text)) << QVariant::fromValue(application);
+    signal << kind << detail << 0 << QVariant::fromValue(QDBusVariant(data)) << QVariant::fromValue(application);
     bus.send(signal);
+}
+
+void SendPropertyChange(const QDBusConnection& bus, QAccessible::Id object, const QString& property,
+                        const QString& text)
+{
+    SendObjectEvent(bus, object, QStringLiteral("PropertyChange"), property, 0, text);
+}
+
+// Qt's bridge passes over a change of the invisible state; a screen reader
+// that keeps states learns of it as the object shown or hidden.
+void SendVisibilityChange(QAccessibleInterface* iface)
+{
+    const QDBusConnection bus = ScreenReaderBus();
+    if (!bus.isConnected() || !iface->isValid())
+        return;
+    const int shown = iface->state().invisible ? 0 : 1;
+    const QAccessible::Id object = QAccessible::uniqueId(iface);
+    for (const QString& state : {QStringLiteral("visible"), QStringLiteral("showing")})
+        SendObjectEvent(bus, object, QStringLiteral("StateChanged"), state, shown, 0);
 }
 
 void SendPendingTextChanges()
 {
     const std::vector<TextChange> changes = std::exchange(PendingTextChanges(), {});
-    const QDBusConnection bus(QStringLiteral("a11y")); // the name Qt's bridge gives its connection
+    const QDBusConnection bus = ScreenReaderBus();
     if (!bus.isConnected())
         return;
     for (const TextChange& change : changes) {
         QAccessibleInterface* iface = QAccessible::accessibleInterface(change.object);
         if (!iface || !iface->isValid())
             continue;
-        const QString name = iface->text(QAccessible::Name);
-        if (change.description) {
-            const QString description = iface->text(QAccessible::Description);
-            SendPropertyChange(bus,
-                               change.object,
-                               QStringLiteral("accessible-description"),
-                               change.name ? description + u'\n' + name : description);
-        } else {
-            SendPropertyChange(bus, change.object, QStringLiteral("accessible-name"), name);
-        }
+        if (change.description)
+            SendPropertyChange(
+                bus, change.object, QStringLiteral("accessible-description"), iface->text(QAccessible::Description));
+        if (change.name)
+            SendPropertyChange(bus, change.object, QStringLiteral("accessible-name"), iface->text(QAccessible::Name));
     }
 }
 
@@ -219,6 +258,11 @@ void SendToScreenReader(QAccessibleEvent* event)
         QueueTextChange(event);
         return;
     }
+    if (event->type() == QAccessible::StateChanged && event->accessibleInterface()
+        && static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().invisible) {
+        SendVisibilityChange(event->accessibleInterface());
+        return;
+    }
     // Without a handler of its own Qt hands the event to its bridge.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
@@ -229,11 +273,30 @@ void SendToScreenReader(QAccessibleEvent* event)
 
 // A control surface with its graphic children among its accessible ones, in
 // the order of the control's children, beside the windowed ones.
+// A panel reads as a panel that can hold the focus (the arrow keys bring it
+// there), under the name and description its control gives; a form's client
+// area as a plain filler.
 class SurfaceAccessible : public QAccessibleWidget {
 public:
     explicit SurfaceAccessible(ControlSurface& surface)
-        : QAccessibleWidget(&surface, QAccessible::Client), control_(surface.HostedControl())
+        : QAccessibleWidget(&surface, IsPane(surface) ? QAccessible::Pane : QAccessible::Client),
+          control_(surface.HostedControl())
     {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const std::string own = t == QAccessible::Name          ? control_.AccessibleName()
+                                : t == QAccessible::Description ? control_.AccessibleDescription()
+                                                                : std::string();
+        return own.empty() ? QAccessibleWidget::text(t) : QString::fromStdString(own);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (role() == QAccessible::Pane)
+            state.focusable = control_.CanFocus();
+        return state;
     }
 
     int childCount() const override { return int(Children().size()); }
@@ -259,6 +322,8 @@ public:
     }
 
 private:
+    static bool IsPane(const ControlSurface& surface) { return !dynamic_cast<TForm*>(&surface.HostedControl()); }
+
     std::vector<QAccessibleInterface*> Children() const
     {
         std::vector<QAccessibleInterface*> children;
@@ -278,6 +343,35 @@ private:
     TWinControl& control_;
 };
 
+// A form's window, which says whether its frame lets it be resized.
+class FormAccessible : public QAccessibleWidget {
+public:
+    FormAccessible(QWidget& window, const TForm& form) : QAccessibleWidget(&window, QAccessible::Window), form_(form) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.sizeable = form_.BorderStyle() == TBorderStyle::bsSizeable;
+        return state;
+    }
+
+private:
+    const TForm& form_;
+};
+
+// The hint window is a tool tip, named by the hint it shows.
+class HintWindowAccessible : public QAccessibleWidget {
+public:
+    explicit HintWindowAccessible(THintWindow& window) : QAccessibleWidget(&window, QAccessible::ToolTip) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const THintWindow*>(widget())->Text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 TAccessibleHandle::~TAccessibleHandle()
 {
     if (interface_)
@@ -289,6 +383,7 @@ QAccessibleInterface* TAccessibleHandle::Interface()
     if (!interface_) {
         interface_ = new GraphicControlAccessible(control_);
         QAccessible::registerAccessibleInterface(interface_);
+        toldText_ = control_.AccessibleText();
     }
     return interface_;
 }
@@ -299,6 +394,13 @@ void TAccessibleHandle::NameChanged()
         return; // no screen reader has asked for the control yet
     QAccessibleEvent event(interface_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+    const std::string text = control_.AccessibleText();
+    if (control_.AccessibleRole() == TAccessibleRole::StaticText && text != toldText_) {
+        QAccessibleTextUpdateEvent changed(
+            interface_, 0, QString::fromStdString(toldText_), QString::fromStdString(text));
+        QAccessible::updateAccessibility(&changed);
+    }
+    toldText_ = text;
 }
 
 void TAccessibleHandle::VisibilityChanged()
@@ -319,8 +421,10 @@ void InstallSurfaceAccessibility()
                 return new SurfaceAccessible(*surface);
             // A form's own window reads as a window (a frame to AT-SPI), not as a pane.
             auto* host = dynamic_cast<TControlHost*>(object);
-            if (host && dynamic_cast<TForm*>(&host->HostedControl()))
-                return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+            if (auto* form = host ? dynamic_cast<TForm*>(&host->HostedControl()) : nullptr)
+                return new FormAccessible(*static_cast<QWidget*>(object), *form);
+            if (auto* hint = dynamic_cast<THintWindow*>(object))
+                return new HintWindowAccessible(*hint);
             return nullptr;
         });
         QAccessible::installUpdateHandler(&SendToScreenReader);

@@ -3,6 +3,7 @@
 #include "vcl/Application.h"
 #include "vcl/Canvas.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -31,7 +32,14 @@ THintWindow::THintWindow()
 
 void THintWindow::ActivateHint(const QString& text, QPoint pointer)
 {
+    // A screen reader learns of a new hint from the window's showing, or, in
+    // a window already shown, from its name.
+    const bool renamed = text != text_ && isVisible();
     text_ = text;
+    if (renamed) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     const QScreen* screen = QGuiApplication::screenAt(pointer);
     if (!screen)
         screen = QGuiApplication::primaryScreen();

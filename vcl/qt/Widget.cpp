@@ -53,6 +53,12 @@ void SetAccessibleDescription(QWidget& widget, const std::string& description)
     QAccessible::updateAccessibility(&changed);
 }
 
+void AccessibleNameChanged(QWidget& widget)
+{
+    QAccessibleEvent changed(&widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 void Update(QWidget& widget) { widget.update(); }
 
 void Update(QWidget& widget, const QRect& rect) { widget.update(rect); }

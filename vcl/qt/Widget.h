@@ -44,6 +44,7 @@ qreal DevicePixelRatio(const QWidget& widget);
 void SetMinimumSize(QWidget& widget, QSize size);
 void SetFont(QWidget& widget, const QFont& font);
 void SetAccessibleDescription(QWidget& widget, const std::string& description);
+void AccessibleNameChanged(QWidget& widget);
 void Update(QWidget& widget);
 void Update(QWidget& widget, const QRect& rect);
 
