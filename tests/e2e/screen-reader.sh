@@ -150,7 +150,9 @@ echo "ok: 'where am I' on the panel tells the way back to the button, and Tab ta
 client_geometry
 tip_from=$(($(speech_lines) + 1))
 move_pointer $((client_x + 150)) $((client_y + 110))
-poll "Orca to read the picture's hint" heard "$tip_from" "楽しい、楽しい、ルナパだよ"
+poll "Orca to read the picture's hint as a tool tip" heard "$tip_from" "tool tip"
+tip_said=$(utterance_holding "$tip_from" "tool tip")
+[[ $tip_said == *"楽しい、楽しい、ルナパだよ"* ]] || fail "the tool tip is heard without the hint: $tip_said"
 move_pointer 0 0
 echo "ok: the pointer resting on the picture is heard as its hint"
 

@@ -13,11 +13,14 @@ import sys
 import unicodedata
 
 TIMESTAMP = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+# The text in quotes, then perhaps the voice: a dictionary, or a list of them.
+SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*)'\s*(?:\[?\{[^\n]*)?$", re.DOTALL)
 CONTINUATION = " " * 18
 
 
 def plain(text):
-    return unicodedata.normalize("NFKC", text)
+    """The text in compatibility form, each run of spaces as one."""
+    return re.sub(r"[ \t]+", " ", unicodedata.normalize("NFKC", text))
 
 
 def records(log, mark):
@@ -37,9 +40,9 @@ def records(log, mark):
 
 def said(log, mark):
     for record in records(log, mark):
-        if record.startswith("SPEECH OUTPUT: '"):
-            # The text runs to the last quote; a voice or a key's lock state may follow.
-            yield record[len("SPEECH OUTPUT: '"):record.rindex("'")]
+        spoken = SPEECH.match(record)
+        if spoken:
+            yield spoken.group(1)
 
 
 def main():

@@ -226,7 +226,9 @@ INSTANTIATE_TEST_SUITE_P(Arrows, MainWindowPanelFocus,
                          testing::Values(PanelFocusCase{"DownAtStart", false, Qt::Key_Down},
                                          PanelFocusCase{"LeftAtStart", false, Qt::Key_Left},
                                          PanelFocusCase{"UpAfterTheDraw", true, Qt::Key_Up}),
-                         [](const testing::TestParamInfo<PanelFocusCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<PanelFocusCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(MainWindowAccessibility, ThePicturesAccessibleObjectsGoWithTheWindow)
 {

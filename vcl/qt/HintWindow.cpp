@@ -59,6 +59,28 @@ void THintWindow::ActivateHint(const QString& text, QPoint pointer)
     update();
 }
 
+// Qt tells a screen reader of a tool tip's hiding but not of its showing
+// (nor, for either, of the visible state); both are told here.
+void THintWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    TellShownOrHidden();
+}
+
+void THintWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    TellShownOrHidden();
+}
+
+void THintWindow::TellShownOrHidden()
+{
+    QAccessible::State changed;
+    changed.invisible = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void THintWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
