@@ -272,10 +272,10 @@ void SendToScreenReader(QAccessibleEvent* event)
 } // namespace
 
 // A control surface with its graphic children among its accessible ones, in
-// the order of the control's children, beside the windowed ones.
-// A panel reads as a panel that can hold the focus (the arrow keys bring it
-// there), under the name and description its control gives; a form's client
-// area as a plain filler.
+// the order of the control's children, beside the windowed ones. A panel's
+// reads as a panel that can hold the focus (the arrow keys bring it there),
+// under the name and description its control gives; a form's client area's as
+// a plain filler.
 class SurfaceAccessible : public QAccessibleWidget {
 public:
     explicit SurfaceAccessible(ControlSurface& surface)
