@@ -21,6 +21,13 @@ poll "the window to be readable over AT-SPI" tree
 cp "$e2e_dir/tree.txt" "$e2e_dir/tree-before.log"
 
 expect_equal "the window" "$(head -n1 "$e2e_dir/tree.txt" | cut -f1,3)" "frame	$CAPTION"
+# The frame cannot be resized by its edges, and says so.
+resizable=$(/usr/bin/python3 -c 'import sys, pyatspi
+for application in pyatspi.Registry.getDesktop(0):
+    for window in application or []:
+        if window is not None and window.name == sys.argv[1]:
+            print(window.getState().contains(pyatspi.STATE_RESIZABLE))' "$CAPTION")
+expect_equal "the window says it can be resized" "$resizable" False
 
 expect_equal "push buttons" "$(rows "push button" | field 3)" "おみくじを引く"
 expect_equal "labels" "$(rows label | wc -l)" 1
