@@ -80,6 +80,29 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")' \
   E2E_TIMEOUT=$((E2E_TIMEOUT * 3)) poll "Orca to speak" test -s "$speech"
 }
 
+# at_desktop_priority: puts Orca, the speech server, the accessibility bus
+# with its registry and the program back at the priority a desktop runs them
+# at, not the lower one the test command may run under (nice). Qt waits only
+# 100 ms for the bus to say whether the screen reader takes a key, then gives
+# the key to the program: on a loaded machine, Orca's own keypad Enter would
+# reach the program as Enter and press the button. Without the right to raise
+# a priority, nothing changes.
+at_desktop_priority() {
+  local a11y launcher registry
+  a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
+  launcher=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.Bus | awk '{print $2}')
+  registry=$(dbus-send --bus="$a11y" --print-reply=literal --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.atspi.Registry | awk '{print $2}')
+  /usr/bin/python3 -c 'import os, sys
+for pid in sys.argv[1:]:
+    for thread in os.listdir("/proc/%s/task" % pid):
+        try:
+            os.setpriority(os.PRIO_PROCESS, int(thread), 0)
+        except PermissionError:
+            pass' "$orca_pid" "$speechd_pid" "$launcher" $(pgrep -P "$launcher") "$registry" "$program_pid"
+}
+
 # heard_since LINE: the speech from line LINE of the speech file on. The
 # module ends each utterance with a line "--".
 heard_since() { tail -n +"$1" "$speech"; }
@@ -124,6 +147,7 @@ start_speech
 start_orca
 start_program LD_PRELOAD="$FROZEN_CLOCK" FROZEN_CLOCK_SECOND="$second"
 await_main_window
+at_desktop_priority
 # The speech server writes full-width digits and signs as half-width ones.
 poll "Orca to read the window's caption" heard 1 "ルナパ 2002 frame"
 poll "Orca to read the button" heard 1 "おみくじを引く push button"
