@@ -59,7 +59,8 @@ CONF
 # calls into Python every 10 ms, lets it stop when told to and write its log.
 # Orca renames its process "orca" and will not start beside another Orca of the
 # same user (nor, told to replace it, leave it running): kept under its own
-# name, it runs beside those of other sessions and tests.
+# name, and blind to the processes named orca of other sessions and tests
+# (its own search for them is a pgrep), it runs beside them.
 start_orca() {
   mkdir -p "$e2e_dir/orca-prefs"
   # Orca's defaults, but with tool tips presented.
@@ -68,7 +69,11 @@ start_orca() {
  "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}},
  "pronunciations": {}, "keybindings": {}}
 PREFS
-  /usr/bin/python3 -c 'import runpy, sys, types, pyatspi
+  /usr/bin/python3 -c 'import runpy, subprocess, sys, types, pyatspi
+popen = subprocess.Popen
+subprocess.Popen = lambda command, *arguments, **options: popen(
+    "true" if isinstance(command, str) and command.startswith("pgrep ") and command.endswith(" orca") else command,
+    *arguments, **options)
 start = pyatspi.Registry.start
 pyatspi.Registry.start = lambda *arguments, **options: start(gil=True)
 sys.modules["setproctitle"] = types.SimpleNamespace(setproctitle=lambda name: None)
