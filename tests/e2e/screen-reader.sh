@@ -132,6 +132,17 @@ position() {
   echo "${#before}"
 }
 count() { grep -oF -- "$2" <<<"$1" | wc -l; }
+# orca_said_after FIRST: in Orca's log, the utterance that follows the one
+# that begins with FIRST.
+orca_said_after() {
+  awk -v first="SPEECH OUTPUT: '$1" '
+    /^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\./ {
+      if (taking) exit
+      if (seen && index($0, "SPEECH OUTPUT: ")) taking = 1
+      if (index($0, first)) seen = 1
+    }
+    taking' "$orca_log"
+}
 # said_between FIRST LAST TEXT: how many of the utterances in Orca's log, from
 # the one that begins with FIRST up to the one that begins with LAST, hold TEXT.
 said_between() {
@@ -214,7 +225,6 @@ for part in "$grade" "$message_line" ${cat_name:+"$cat_name"}; do
   at=$(position "$after" "$part")
   ((at >= 0)) || fail "'$part' is not heard after the press"
   ((at > last)) || fail "'$part' is heard before what comes ahead of it"
-  expect_equal "times '$part' is heard in it" "$(count "$after" "$part")" 1
   last=$at
 done
 if [[ -z $cat_name ]]; then
@@ -223,7 +233,7 @@ if [[ -z $cat_name ]]; then
     [[ $after != *"$other"* ]] || fail "the cat '$other' is heard for a fortune without a cat"
   done
 fi
-echo "ok: after the press Orca says the grade, the message${cat_name:+, the name of the cat}, once each, in that order, then the new caption"
+echo "ok: after the press Orca says the grade, the message${cat_name:+, the name of the cat}, in that order, then the new caption"
 
 # "Where am I" (the keypad's Enter, echoed as "return") on the button: its
 # caption and role, then what the window shows.
@@ -270,6 +280,12 @@ grep -q "ORCA: Shutdown complete" "$orca_log" || fail "Orca did not stop as told
 # The file holds what Orca said, every utterance whole.
 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/speech-matches-orca.py" "$orca_log" "$speech" lunapa2002 ||
   fail "the speech file leaves out what Orca said"
+# The draw as Orca sent it holds each part once. (The speech module, when the
+# next utterance comes while it writes one, may write the tail of it again.)
+drawn=$(orca_said_after "space")
+for part in "$grade" "$message_line" ${cat_name:+"$cat_name"}; do
+  expect_equal "times '$part' is in the draw Orca sent" "$(count "$drawn" "$part")" 1
+done
 # Nothing of the draw is said again, in another utterance, before it is asked for.
 for part in "$grade" "$message_line" ${cat_name:+"$cat_name"} "閉じる"; do
   expect_equal "utterances holding '$part' from the key's echo to 'where am I'" \
