@@ -17,7 +17,12 @@ metainfo="$prefix/share/metainfo/io.github.lunapa2002.lunapa2002.metainfo.xml"
 desktop-file-validate "$desktop_entry"
 echo "ok: desktop-file-validate accepts $desktop_entry"
 appstreamcli validate --no-net --pedantic "$metainfo"
-appstream-util validate-relax --nonet "$metainfo"
+# appstream-util is gone from sid: there appstreamcli alone validates it.
+if command -v appstream-util >/dev/null; then
+  appstream-util validate-relax --nonet "$metainfo"
+else
+  echo "skipped: appstream-util validate-relax (no appstream-util on this system)"
+fi
 
 key() { sed -n "s/^$1=//p" "$desktop_entry"; }
 [[ $(key Name) =~ ^[A-Za-z][\ -~]*$ ]] || fail "Name is no Latin default: $(key Name)"
