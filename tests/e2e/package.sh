@@ -98,6 +98,17 @@ in_package_dir lintian --info --fail-on error,warning --display-level "'>=pedant
 grep -v '^running with root' "$e2e_dir/lintian.log" || true
 echo "ok: lintian $(in_chroot dpkg-query -W -f '${Version}' lintian) reports no error and no warning in the .dsc, the .changes and the .deb"
 
+# The metainfo as the suite's appstreamcli reads it: lintian's override of
+# its one tag (debian/lunapa2002.lintian-overrides) covers the missing
+# homepage only.
+in_package_dir dpkg-deb --extract "$(basename "$package")" root
+in_chroot appstreamcli validate --no-net /tmp/package/root/usr/share/metainfo/io.github.lunapa2002.lunapa2002.metainfo.xml \
+  >"$e2e_dir/appstream.log" 2>&1 || true
+cat "$e2e_dir/appstream.log"
+! grep -E '^[EW]:' "$e2e_dir/appstream.log" | grep -v ': url-homepage-missing$' ||
+  fail "appstreamcli finds more than the missing homepage in the metainfo"
+echo "ok: appstreamcli $(in_chroot dpkg-query -W -f '${Version}' appstream) finds no error or warning but the missing homepage"
+
 field() { dpkg-deb --field "$package" "$1"; }
 expect_equal "Package" "$(field Package)" lunapa2002
 expect_equal "Version" "$(field Version)" "$debian_version"
@@ -142,7 +153,6 @@ if [[ $(dpkg-deb --field "$package" Architecture) != arm64 ]] &&
   in_chroot hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
   skips+=(--nobranchprotection)
 fi
-in_package_dir dpkg-deb --extract "$(basename "$package")" root
 in_chroot hardening-check "${skips[@]}" /tmp/package/root/usr/games/lunapa2002 >"$e2e_dir/hardening.log" 2>&1 ||
   fail "the packaged program is not hardened: $(cat "$e2e_dir/hardening.log")"
 cat "$e2e_dir/hardening.log"
