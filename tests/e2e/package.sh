@@ -59,38 +59,17 @@ done
 cmp "$tarball" "$package_dir/lunapa2002_$version.orig.tar.xz" || fail "the .orig tarball is not the release tarball"
 echo "ok: the .orig tarball is the release tarball"
 
-# Debian's flags alone: every compile line has dpkg-buildflags' CXXFLAGS and
-# CPPFLAGS and every link line its LDFLAGS (as blhc reads a build log), and
-# none names a fortify level twice, which a flag added upstream would.
-flags() { in_chroot env DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
-unpack_chroot "$build_system"
-cxxflags=$(flags CXXFLAGS | sed 's/-ffile-prefix-map=[^ ]*//') cppflags=$(flags CPPFLAGS) ldflags=$(flags LDFLAGS)
-unmount_chroot
-rm -rf --one-file-system "$chroot_dir"
-compiles=0 links=0
-while IFS= read -r line; do
-  words=" $line "
-  if [[ $words == *" -c "* ]]; then
-    compiles=$((compiles + 1))
-    wanted="$cxxflags $cppflags"
-  else
-    links=$((links + 1))
-    wanted=$ldflags
-  fi
-  for flag in $wanted; do
-    [[ $words == *" $flag "* ]] || fail "a build line lacks Debian's $flag: $line"
-  done
-  fortify=$(grep -o -- '-D_FORTIFY_SOURCE=[0-9]*' <<<"$line" | wc -l)
-  ((fortify <= 1)) || fail "a build line names the fortify level $fortify times: $line"
-done < <(grep -oE '(^|&& )/usr/bin/(c|g)\+\+ .*' "$e2e_dir/build.log" | sed 's/^&& //')
-((compiles > 0 && links > 0)) || fail "no compile or link line in the build log"
-echo "ok: $compiles compile and $links link lines carry Debian's flags, each fortify level once"
-
 # In a fresh system of the suite with its lintian, hardening-check and apt.
 unpack_chroot "$check_system"
 mkdir "$chroot_dir/tmp/package"
 cp "$package_dir"/* "$chroot_dir/tmp/package/"
 in_package_dir() { in_chroot sh -c "cd /tmp/package && $*"; }
+
+# Debian's flags alone in the build (the suite's dpkg-buildflags, as
+# debian/rules asks for them).
+flags() { in_chroot env DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+bash "$(dirname "${BASH_SOURCE[0]}")/build-flags.sh" "$e2e_dir/build.log" \
+  "$(flags CXXFLAGS)" "$(flags CPPFLAGS)" "$(flags LDFLAGS)" || fail "the build does not use Debian's flags alone"
 
 # Errors and warnings fail; informational and pedantic tags are shown.
 in_package_dir lintian --info --fail-on error,warning --display-level "'>=pedantic'" "$(basename "$changes")" \
