@@ -46,7 +46,8 @@ rm -rf "$package_dir"
 ensure_build_system "$source_dir"
 ensure_check_system
 tarball=$("$source_dir/scripts/make-release.sh" --work-tree "$e2e_dir")
-build_package "$tarball" /build/first 022 UTC '' dpkg-buildpackage -us -uc
+# On every core the machine has, as a build daemon would.
+build_package "$tarball" /build/first 022 UTC "parallel=$(nproc)" dpkg-buildpackage -us -uc
 mkdir -p "$(dirname "$package_dir")"
 mv "$e2e_dir/built" "$package_dir"
 package=$(ls "$package_dir"/lunapa2002_"$debian_version"_*.deb)
