@@ -129,8 +129,8 @@ expect_equal "the Debian changelog's newest version" \
 expect_equal "the changelog's newest release" \
   "$(zcat "$e2e_dir/root/usr/share/doc/lunapa2002/changelog.gz" | sed -n '1s/^lunapa2002 \([^ ]*\) .*/\1/p')" "$version"
 skips=(--nocfprotection)
-if [[ $(dpkg-deb --field "$package" Architecture) != arm64 ]] &&
-  in_chroot hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+help=$(in_chroot hardening-check --help 2>&1 || true)
+if [[ $(dpkg-deb --field "$package" Architecture) != arm64 && $help == *--nobranchprotection* ]]; then
   skips+=(--nobranchprotection)
 fi
 in_chroot hardening-check "${skips[@]}" /tmp/package/root/usr/games/lunapa2002 >"$e2e_dir/hardening.log" 2>&1 ||
