@@ -23,9 +23,11 @@ void TForm::PlaceOnDesktop()
     qt::SyncNativeGeometry(*window_);
     // Placed without its frame: a window manager that starts later, or answers
     // late, frames the window where it stands, half a frame off the centre.
-    // Its first word of the frame puts it back in the centre.
+    // So does one that answers with no frame before mapping and frames the
+    // window when it maps it (mutter 48; mutter 43 answers with its frame).
+    // Its first word of another frame puts it back in the centre.
     // A window shown maximised or minimised is re-centred when it is restored.
-    if (!frame)
+    if (!frame || frame->isNull())
         lateFrameWatch_ = std::make_unique<FrameExtentsWatch>(*window_, [this](QMargins reported) {
             if (windowState_ == TWindowState::wsNormal)
                 CentreWithFrame(reported);

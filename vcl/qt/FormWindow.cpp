@@ -64,8 +64,17 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The window shows no picture until its own bar is in. The swap waits until
+        // Qt is done with the compositor's configure event that exposed the window:
+        // Qt 6.11 hidden and shown again within it asks for a second xdg_surface
+        // before it has destroyed the first, and the compositor ends the program.
         if (event->type() == QEvent::Expose && !titleBar_ && QtDrawsTitleBarOfFixedSize()) {
-            DrawOwnTitleBar();
+            if (!ownTitleBarQueued_) {
+                ownTitleBarQueued_ = true;
+                const QMargins qtFrame = windowHandle()->frameMargins();
+                QMetaObject::invokeMethod(
+                    this, [this, qtFrame] { DrawOwnTitleBar(qtFrame); }, Qt::QueuedConnection);
+            }
             return true;
         }
         return QWidget::eventFilter(watched, event);
@@ -111,19 +120,21 @@ private:
         return minimumSize() == maximumSize() && !windowHandle()->frameMargins().isNull();
     }
 
-    // Qt's title bar goes, and the window grows by the frame of its own round
-    // the same client area. The window has shown no picture yet: it is shown
-    // anew, as a window without Qt's frame and of its new size from the
-    // start, which the compositor sees before any picture of it.
-    void DrawOwnTitleBar()
+    // Qt's title bar goes, and the window's own takes its measures round the
+    // same client area: those of the decoration Qt chose, which differ by
+    // desktop and Qt version (bradient's, or on GNOME from Qt 6.8 adwaita's).
+    // The window has shown no picture yet: it is shown anew, as a window
+    // without Qt's frame and of its framed size from the start, which the
+    // compositor sees before any picture of it.
+    void DrawOwnTitleBar(const QMargins& qtFrame)
     {
         const QSize client = contentsRect().size();
         hide();
         overrideWindowFlags(windowFlags() | Qt::FramelessWindowHint);
         windowHandle()->setFlags(windowFlags());
-        setContentsMargins(qt::TitleBar::Frame());
+        setContentsMargins(qtFrame);
         titleBar_ = new qt::TitleBar(this);
-        setFixedSize(client.grownBy(qt::TitleBar::Frame()));
+        setFixedSize(client.grownBy(qtFrame));
         show();
     }
 
@@ -131,6 +142,7 @@ private:
     QScrollArea* scrollArea_;
     ControlSurface* surface_;
     qt::TitleBar* titleBar_ = nullptr;
+    bool ownTitleBarQueued_ = false;
 };
 
 } // namespace vcl
