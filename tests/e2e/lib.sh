@@ -436,14 +436,16 @@ dark_pixels() {
     -threshold 40% -format '%[fx:round(w*h*(1-mean))]' info:
 }
 
+# count_unlike PICTURE PICTURE: how many pixels of two pictures of one size differ.
+count_unlike() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/pixels-unlike.py" "$1" "$2"; }
+
 # pixels_unlike X Y PICTURE: how many pixels of the client rectangle at X, Y
 # differ from PICTURE, compared over the picture's size in device pixels.
 pixels_unlike() {
   local size
   size=$(identify -format '%wx%h' "$3")
   convert "$shot" -crop "$size+$((client_x + ratio * $1))+$((client_y + ratio * $2))" +repage "$e2e_dir/crop.ppm"
-  # compare exits 1 when the pictures differ: the count is what matters.
-  { compare -metric AE "$e2e_dir/crop.ppm" "$3" null: 2>&1 || true; } | awk '{printf "%d", $1}'
+  count_unlike "$e2e_dir/crop.ppm" "$3"
 }
 
 # The four-pixel band between Panel1's bevel and the picture: client x 6..9,
