@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Prints what a screen reader finds in the program's window over AT-SPI, one
-accessible object a line: ROLE<TAB>STATE<TAB>NAME<TAB>DESCRIPTION, where STATE
-is "showing" or "hidden", and line breaks in texts are written as "\\n".
+accessible object a line: ROLE<TAB>STATE<TAB>NAME<TAB>DESCRIPTION, where ROLE
+is the role's identifier ("push-button", "frame", "label", "image"), STATE is
+"showing" or "hidden", and line breaks in texts are written as "\\n". The
+identifier is read, not the role's name, which at-spi2-core changes between
+versions (2.56 calls a push button "button").
 
 Usage: atspi-tree.py CAPTION. Exits 1 when no application has a window of
 that caption."""
@@ -9,10 +12,15 @@ that caption."""
 import sys
 
 import pyatspi
+from gi.repository import Atspi
 
 
 def escaped(text):
     return (text or "").replace("\\", "\\\\").replace("\n", "\\n").replace("\t", "\\t")
+
+
+def role(accessible):
+    return Atspi.Role(int(accessible.getRole())).value_nick
 
 
 def walk(accessible):
@@ -33,7 +41,7 @@ def main():
             if window is not None and window.name == caption:
                 for accessible in walk(window):
                     showing = accessible.getState().contains(pyatspi.STATE_SHOWING)
-                    print("\t".join([accessible.getRoleName(), "showing" if showing else "hidden",
+                    print("\t".join([role(accessible), "showing" if showing else "hidden",
                                      escaped(accessible.name), escaped(accessible.description)]))
                 return 0
     return 1
