@@ -110,6 +110,11 @@ start_window_manager() {
   *) fail "no window manager called '$1'" ;;
   esac
   [[ $1 == openbox ]] || [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "$1 needs a session bus"
+  # Mutter 48 still manages X11 screens; mutter 51 is a Wayland compositor only.
+  if [[ $1 == mutter ]] && ! mutter --help 2>&1 | grep -q -- '--x11'; then
+    echo "skipped: this mutter ($(mutter --version 2>&1 | head -n1)) has no X11 mode"
+    exit 77
+  fi
   XDG_CONFIG_HOME="$e2e_dir/xdg-config" "${command[@]}" >"$e2e_dir/$1.log" 2>&1 &
   wm_pid=$!
   # KWin and mutter take seconds to start on a loaded machine.
