@@ -13,14 +13,15 @@ second=$1 grade=$2 message_line=$3 cat_name=${4:-}
 speech=$e2e_dir/speech.log orca_log=$e2e_dir/orca-debug.log
 speechd_pid="" orca_pid=""
 # stop_process PID: asks a process started here to end and waits for it, for
-# E2E_TIMEOUT seconds at most; then it is killed. (A process that has ended
+# three times E2E_TIMEOUT seconds at most (Orca writes its log as it stops);
+# then it is killed. (A process that has ended
 # stays, a zombie, until waited for.)
 stop_process() {
   kill "$1" 2>/dev/null || return 0
-  local deadline=$((${EPOCHREALTIME/./} + E2E_TIMEOUT * 1000000)) stat
+  local deadline=$((${EPOCHREALTIME/./} + 3 * E2E_TIMEOUT * 1000000)) stat
   while stat=$(cat "/proc/$1/stat" 2>/dev/null) && [[ ${stat##*) } != Z* ]]; do
     if ((${EPOCHREALTIME/./} >= deadline)); then
-      echo "process $1 did not end within ${E2E_TIMEOUT}s of being asked to: killed" >&2
+      echo "process $1 did not end within $((3 * E2E_TIMEOUT))s of being asked to: killed" >&2
       kill -KILL "$1" 2>/dev/null || true
       break
     fi
