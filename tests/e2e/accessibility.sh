@@ -19,7 +19,7 @@ cp "$e2e_dir/tree.txt" "$e2e_dir/tree-before.log"
 
 expect_equal "the window" "$(head -n1 "$e2e_dir/tree.txt" | cut -f1,3)" "frame	$CAPTION"
 
-expect_equal "push buttons" "$(rows "push-button" | field 3)" "おみくじを引く"
+expect_equal "push buttons" "$(rows "push button" | field 3)" "おみくじを引く"
 expect_equal "labels" "$(rows label | wc -l)" 1
 expect_equal "the label's text before the press" "$(rows label | field 3)" ""
 expect_equal "pictures" "$(rows image | wc -l)" 9
@@ -27,7 +27,7 @@ expect_equal "the shown picture's description" "$(rows image showing | field 4)"
 
 press_key space
 poll "the band to turn yellow" band_is "$YELLOW"
-tree_after_press() { tree && [[ $(rows "push-button" | field 3) == "閉じる" ]]; }
+tree_after_press() { tree && [[ $(rows "push button" | field 3) == "閉じる" ]]; }
 poll "the button's new caption over AT-SPI" tree_after_press
 cp "$e2e_dir/tree.txt" "$e2e_dir/tree-after.log"
 

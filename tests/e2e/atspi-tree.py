@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Prints what a screen reader finds in the program's window over AT-SPI, one
 accessible object a line: ROLE<TAB>STATE<TAB>NAME<TAB>DESCRIPTION, where ROLE
-is the role's identifier ("push-button", "frame", "label", "image"), STATE is
-"showing" or "hidden", and line breaks in texts are written as "\\n". The
-identifier is read, not the role's name, which at-spi2-core changes between
-versions (2.56 calls a push button "button").
+is the name of the role's number in pyatspi's table ("push button", "frame",
+"label", "image"), STATE is "showing" or "hidden", and line breaks in texts
+are written as "\\n". The role's number is the same on every version of
+at-spi2-core; its name there is not (2.56 calls a push button "button").
 
 Usage: atspi-tree.py CAPTION. Exits 1 when no application has a window of
 that caption."""
@@ -12,7 +12,6 @@ that caption."""
 import sys
 
 import pyatspi
-from gi.repository import Atspi
 
 
 def escaped(text):
@@ -20,7 +19,7 @@ def escaped(text):
 
 
 def role(accessible):
-    return Atspi.Role(int(accessible.getRole())).value_nick
+    return str(pyatspi.Role(int(accessible.getRole()))).removeprefix("ROLE_").lower().replace("_", " ")
 
 
 def walk(accessible):
