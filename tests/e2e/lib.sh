@@ -110,6 +110,11 @@ start_window_manager() {
   *) fail "no window manager called '$1'" ;;
   esac
   [[ $1 == openbox ]] || [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "$1 needs a session bus"
+  # Mutter 48 still manages X11 screens; mutter 51 is a Wayland compositor only.
+  if [[ $1 == mutter ]] && ! mutter --help 2>&1 | grep -q -- '--x11'; then
+    echo "skipped: this mutter ($(mutter --version 2>&1 | head -n1)) has no X11 mode"
+    exit 77
+  fi
   XDG_CONFIG_HOME="$e2e_dir/xdg-config" "${command[@]}" >"$e2e_dir/$1.log" 2>&1 &
   wm_pid=$!
   # KWin and mutter take seconds to start on a loaded machine.
@@ -436,14 +441,16 @@ dark_pixels() {
     -threshold 40% -format '%[fx:round(w*h*(1-mean))]' info:
 }
 
+# count_unlike PICTURE PICTURE: how many pixels of two pictures of one size differ.
+count_unlike() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/pixels-unlike.py" "$1" "$2"; }
+
 # pixels_unlike X Y PICTURE: how many pixels of the client rectangle at X, Y
 # differ from PICTURE, compared over the picture's size in device pixels.
 pixels_unlike() {
   local size
   size=$(identify -format '%wx%h' "$3")
   convert "$shot" -crop "$size+$((client_x + ratio * $1))+$((client_y + ratio * $2))" +repage "$e2e_dir/crop.ppm"
-  # compare exits 1 when the pictures differ: the count is what matters.
-  { compare -metric AE "$e2e_dir/crop.ppm" "$3" null: 2>&1 || true; } | awk '{printf "%d", $1}'
+  count_unlike "$e2e_dir/crop.ppm" "$3"
 }
 
 # The four-pixel band between Panel1's bevel and the picture: client x 6..9,

@@ -12,11 +12,28 @@ second=$1 grade=$2 message_line=$3 cat_name=${4:-}
 
 speech=$e2e_dir/speech.log orca_log=$e2e_dir/orca-debug.log
 speechd_pid="" orca_pid=""
+# stop_process PID: asks a process started here to end and waits for it, for
+# three times E2E_TIMEOUT seconds at most (Orca writes its log as it stops);
+# then it is killed. (A process that has ended
+# stays, a zombie, until waited for.)
+stop_process() {
+  kill "$1" 2>/dev/null || return 0
+  local deadline=$((${EPOCHREALTIME/./} + 3 * E2E_TIMEOUT * 1000000)) stat
+  while stat=$(cat "/proc/$1/stat" 2>/dev/null) && [[ ${stat##*) } != Z* ]]; do
+    if ((${EPOCHREALTIME/./} >= deadline)); then
+      echo "process $1 did not end within $((3 * E2E_TIMEOUT))s of being asked to: killed" >&2
+      kill -KILL "$1" 2>/dev/null || true
+      break
+    fi
+    sleep 0.05
+  done
+  wait "$1" 2>/dev/null || true
+}
 # Keeps the exit status it was called with, for the clean-up after it.
 stop_screen_reader() {
   local status=$?
-  [[ -n $orca_pid ]] && kill "$orca_pid" 2>/dev/null && wait "$orca_pid" 2>/dev/null
-  [[ -n $speechd_pid ]] && kill "$speechd_pid" 2>/dev/null && wait "$speechd_pid" 2>/dev/null
+  [[ -z $orca_pid ]] || stop_process "$orca_pid"
+  [[ -z $speechd_pid ]] || stop_process "$speechd_pid"
   orca_pid="" speechd_pid=""
   return "$status"
 }
@@ -43,6 +60,9 @@ AddVoice "en" "MALE1" "en"
 AddVoice "ja" "MALE1" "ja"
 GenericLanguage "en" "en" "utf-8"
 GenericLanguage "ja" "ja" "utf-8"
+# The C locale's language: without an entry of its own, speech-dispatcher 0.12
+# recodes its texts to Latin-1, and Japanese comes out as question marks.
+GenericLanguage "c" "c" "utf-8"
 CONF
   speech-dispatcher --run-single --timeout 0 --config-dir "$config" --log-dir "$e2e_dir/speechd-logs" \
     >"$e2e_dir/speechd.log" 2>&1 &
@@ -50,22 +70,31 @@ CONF
   poll "speech-dispatcher to listen" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
 }
 
-# Orca, without braille (there is no display for it). Orca runs its event loop
-# in C, where a signal waits for the next event; pyatspi's idle callback, which
-# calls into Python every 10 ms, lets it stop when told to and write its log.
+# Orca, without braille (there is no display for it), its settings its own.
+# Orca up to 48 is given a folder for them and told to leave braille off;
+# Orca 51 has neither option and keeps its settings in GSettings, here in
+# memory. Orca up to 48 runs its event loop in C, where a signal waits for the
+# next event; pyatspi's idle callback, which calls into Python every 10 ms,
+# lets it stop when told to and write its log (Orca 51 no longer uses pyatspi
+# and stops on a signal by itself).
 # Orca renames its process "orca" and will not start beside another Orca of the
 # same user (nor, told to replace it, leave it running): kept under its own
 # name, it runs beside those of other sessions and tests.
 start_orca() {
   mkdir -p "$e2e_dir/orca-prefs"
-  /usr/bin/python3 -c 'import runpy, sys, types, pyatspi
+  local -a options=(--debug-file "$orca_log") settings=()
+  if orca --help 2>&1 | grep -q -- '--user-prefs'; then
+    options+=(--disable braille --user-prefs "$e2e_dir/orca-prefs")
+  else
+    settings=(GSETTINGS_BACKEND=memory XDG_DATA_HOME="$e2e_dir/orca-prefs" XDG_CONFIG_HOME="$e2e_dir/orca-prefs")
+  fi
+  env "${settings[@]}" /usr/bin/python3 -c 'import runpy, sys, types, pyatspi
 start = pyatspi.Registry.start
 pyatspi.Registry.start = lambda *arguments, **options: start(gil=True)
 sys.modules["setproctitle"] = types.SimpleNamespace(setproctitle=lambda name: None)
 sys.argv[0] = "orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")' \
-    --disable braille --user-prefs "$e2e_dir/orca-prefs" --debug-file "$orca_log" \
-    >"$e2e_dir/orca.log" 2>&1 &
+    "${options[@]}" >"$e2e_dir/orca.log" 2>&1 &
   orca_pid=$!
   E2E_TIMEOUT=$((E2E_TIMEOUT * 3)) poll "Orca to speak" test -s "$speech"
 }
@@ -74,6 +103,9 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")' \
 # module ends each utterance with a line "--".
 heard_since() { tail -n +"$1" "$speech"; }
 heard() { heard_since "$1" | grep -qF -- "$2"; }
+# heard_button LINE CAPTION: from line LINE on, a button of that caption is
+# announced: the role is "push button" before at-spi2-core 2.56, "button" from it.
+heard_button() { heard_since "$1" | grep -qE -- "$2 (push )?button"; }
 # utterance_after LINE TEXT: from line LINE on, the utterance that follows the first one holding TEXT.
 utterance_after() {
   heard_since "$1" | awk -v after="$2" '$0 == "--" { if (seen) n++; if (n == 2) exit; next } n == 1; index($0, after) { seen = 1 }'
@@ -107,7 +139,7 @@ start_program LD_PRELOAD="$FROZEN_CLOCK" FROZEN_CLOCK_SECOND="$second"
 await_main_window
 # The speech server writes full-width digits and signs as half-width ones.
 poll "Orca to read the window's caption" heard 1 "ルナパ 2002 frame"
-poll "Orca to read the button" heard 1 "おみくじを引く push button"
+poll "Orca to read the button" heard_button 1 "おみくじを引く"
 echo "ok: at start Orca reads the caption and the button"
 
 press_from=$(($(wc -l <"$speech") + 1))
@@ -139,7 +171,7 @@ echo "ok: after the press Orca says the grade, the message${cat_name:+, the name
 # caption and role, then what the window shows.
 where_from=$(($(wc -l <"$speech") + 1))
 press_key KP_Enter
-poll "Orca to say where the focus is" heard "$where_from" "閉じる push button"
+poll "Orca to say where the focus is" heard_button "$where_from" "閉じる"
 where=$(utterance_after "$where_from" "return")
 for part in "$grade" "$message_line" ${cat_name:+"$cat_name"}; do
   [[ $where == *"$part"* ]] || fail "'where am I' on the button leaves out '$part': $where"
