@@ -26,8 +26,7 @@ std::optional<TInkRows> InkRowsOf(const QFont& font)
     const QFontMetrics metrics(font);
     const QString sample = InkSample();
     const int baseline = metrics.ascent() + 1;
-    QImage image(metrics.horizontalAdvance(sample) + 2, baseline + metrics.descent() + 2,
-                 QImage::Format_Grayscale8);
+    QImage image(metrics.horizontalAdvance(sample) + 2, baseline + metrics.descent() + 2, QImage::Format_Grayscale8);
     if (image.isNull())
         return std::nullopt;
     image.fill(Qt::white);
@@ -52,10 +51,7 @@ std::optional<TInkRows> InkRowsOf(const QFont& font)
     return rows;
 }
 
-bool IsStandIn(const QFont& font)
-{
-    return QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) != 0;
-}
+bool IsStandIn(const QFont& font) { return QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) != 0; }
 
 } // namespace
 
