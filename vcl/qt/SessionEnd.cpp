@@ -58,6 +58,12 @@ void CatchSessionEndSignals()
     Catch(SIGHUP, NoteSignal);
 }
 
+void CancelEndDeadline()
+{
+    ::alarm(0);
+    deadlineSet = 0;
+}
+
 TSessionEnd::TSessionEnd(std::function<void()> endSession) : endSession_(std::move(endSession))
 {
     CatchSessionEndSignals();

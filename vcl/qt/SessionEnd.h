@@ -17,6 +17,11 @@ namespace vcl {
 // set up; calling it again changes nothing.
 void CatchSessionEndSignals();
 
+// Lifts the deadline of a signal that came, for a process that goes on after
+// the run the signal ended, as a test of the run does; the next signal sets
+// a deadline again.
+void CancelEndDeadline();
+
 // The end of the session: a caught SIGTERM or SIGHUP ends the message loop
 // after the current event, the way logging off does, without closing the
 // main form. One caught before this object exists ends the loop as soon as
