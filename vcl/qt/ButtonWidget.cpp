@@ -26,8 +26,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (DownBeforeTheFocus(*event))
+        if (DownBeforeTheFocus(*event)) {
+            ++pressesOfKeyDownBeforeFocus_;
             return;
+        }
         if (MoveFocusByArrowKey(button_, *event))
             return;
         // One stroke, one press: a held key's repeats press nothing, whether
@@ -50,8 +52,17 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override
     {
         if (DownBeforeTheFocus(*event)) {
-            if (!event->isAutoRepeat())
-                downBeforeFocus_.reset(event->nativeScanCode());
+            if (event->isAutoRepeat())
+                return;
+            downBeforeFocus_.reset(event->nativeScanCode());
+            // The snapshot of the keys is taken when the focus event is
+            // handled, and a stroke that came just after the focus may be
+            // down in it already: one press and its release is that stroke,
+            // while a key held from before repeats, or is only let go.
+            const bool freshStroke = pressesOfKeyDownBeforeFocus_ == 1;
+            pressesOfKeyDownBeforeFocus_ = 0;
+            if (freshStroke && PressesTheButton(*event) && !HasShiftCtrlOrAlt(*event))
+                click();
             return;
         }
         if (!event->isAutoRepeat() && event->key() == heldKey_)
@@ -65,6 +76,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override
     {
         downBeforeFocus_ = qt::KeysDown();
+        pressesOfKeyDownBeforeFocus_ = 0;
         QPushButton::focusInEvent(event);
     }
 
@@ -82,6 +94,11 @@ private:
         return code < downBeforeFocus_.size() && downBeforeFocus_.test(code);
     }
 
+    static bool HasShiftCtrlOrAlt(const QKeyEvent& event)
+    {
+        return (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+    }
+
     static bool PressesTheButton(const QKeyEvent& event)
     {
         return event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
@@ -90,6 +107,7 @@ private:
     TButton& button_;
     int heldKey_ = 0;
     std::bitset<256> downBeforeFocus_;
+    int pressesOfKeyDownBeforeFocus_ = 0;
 };
 
 } // namespace
