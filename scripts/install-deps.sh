@@ -19,6 +19,8 @@ if [[ "${1:-}" == "--test" ]]; then
              dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-pil orca speech-dispatcher
              xfwm4 metacity mutter kwin-x11 kwin-wayland kwin-style-breeze weston xwayland qt6-wayland
              fonts-dejavu-core fonts-vlgothic)
+  # Faces that stand in for IPAPGothic on other distributions.
+  packages+=(fonts-noto-cjk)
   # The Debian package's tests: hardening-check.
   packages+=(devscripts)
   # The sanitizers' runtime of the suite's clang (clang 14 on bookworm, 19 on

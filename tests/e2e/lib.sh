@@ -35,6 +35,10 @@ e2e_cleanup() {
   [[ -n $runner_pid ]] && kill -KILL "$runner_pid" 2>/dev/null || true
   [[ -n $program_pid ]] && kill -KILL "$program_pid" 2>/dev/null || true
   [[ -n $control_pid ]] && kill "$control_pid" 2>/dev/null || true
+  local key
+  for key in "${held_keys[@]}"; do
+    [[ -n $key && -n $xvfb_pid ]] && xdotool keyup "$key" 2>/dev/null || true
+  done
   [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
@@ -358,9 +362,23 @@ wm_barrier() {
   poll "the window manager to stop keeping the window above" lacks_state _NET_WM_STATE_ABOVE
 }
 
+# A window that closes on a press may leave its key down in the X server,
+# where it would stay held for the next test: every key sent is let go after.
 press_key() {
   poll "the main window to be active" window_active "$window"
   xdotool key --clearmodifiers "$@"
+  xdotool keyup "$@"
+}
+
+# hold_key KEY, let_go_key KEY: a key held down, let go at the latest when the test ends.
+held_keys=()
+hold_key() {
+  xdotool keydown "$1"
+  held_keys+=("$1")
+}
+let_go_key() {
+  xdotool keyup "$1"
+  held_keys=("${held_keys[@]/#$1/}")
 }
 
 pointer_at() { [[ $(xdotool getmouselocation) == "x:$1 y:$2 "* ]]; }
