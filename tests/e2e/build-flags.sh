@@ -24,8 +24,8 @@ while IFS= read -r line; do
   for flag in $wanted; do
     [[ $words == *" $flag "* ]] || fail "a build line lacks Debian's $flag: $line"
   done
-  fortify=$(grep -o -- '-D_FORTIFY_SOURCE=[0-9]*' <<<"$line" | wc -l)
+  fortify=$({ grep -o -- '-D_FORTIFY_SOURCE=[0-9]*' <<<"$line" || true; } | wc -l)
   ((fortify <= 1)) || fail "a build line names the fortify level $fortify times: $line"
-done < <(grep -oE '(^|&& )/usr/bin/(c|g)\+\+ .*' "$log" | sed 's/^&& //')
+done < <(grep -oE '(^|&& )/usr/bin/([a-z0-9_]+-)*(c|g)\+\+ .*' "$log" | sed 's/^&& //')
 ((compiles > 0)) || fail "no compile line in $log"
 echo "ok: $compiles compile and $links link lines carry Debian's flags, each fortify level once"
