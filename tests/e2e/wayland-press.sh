@@ -27,10 +27,13 @@ expect_frame_of_qts_decoration() {
   expect_fixed_wayland_window "${qt%, *}" "${qt#*, }"
 }
 
-for compositor in weston mutter; do
+# The desktop as a GNOME session names it for mutter: Qt 6.8 and later draw
+# their adwaita title bar there.
+for session in weston:weston mutter:GNOME; do
+  compositor=${session%:*} desktop=${session#*:}
   echo "--- $compositor"
   "start_$compositor"
-  start_program "WAYLAND_DISPLAY=$SOCKET" WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland
+  start_program "WAYLAND_DISPLAY=$SOCKET" "XDG_CURRENT_DESKTOP=$desktop" WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland
   expect_frame_of_qts_decoration
   poll "the compositor to show the program's picture" wayland_frame_shown
   program_ended && fail "the program ended at start: $(grep -v -- '-> \|^\[' "$e2e_dir/program.err" | tail -n 5)"

@@ -31,7 +31,7 @@ public:
     // the colour table for 8 bits.
     QImage Image() const
     {
-        // flipped() came with Qt 6.9 and replaces mirrored(), which Qt 6.13 deprecates.
+        // flipped() came with Qt 6.9 and replaces mirrored(), which Qt 6.11 warns of.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
         return rows_.flipped(Qt::Vertical);
 #else

@@ -62,8 +62,9 @@ std::string UnopenedDisplay()
     return "display: neither DISPLAY nor WAYLAND_DISPLAY is set";
 }
 
-// Qt ends a program whose display it cannot open with an abort and advice
-// that does not apply; this one ends with one line and exit code 1.
+// Qt (6.4, 6.8 and 6.11 alike) ends a program whose display it cannot open
+// with an abort and advice that does not apply; this one ends with one line
+// and exit code 1.
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
@@ -123,7 +124,8 @@ QtApplicationHandle CreateQtApplication(int& argc, char** argv)
 {
     // Qt takes the whole part of the desktop's scale as the device pixel ratio, and forms
     // scale themselves by the pixels per inch that remain: 192 dpi is ratio 2 at 96, 240
-    // is ratio 2 at 120, and 120 or 144 stay at ratio 1.
+    // is ratio 2 at 120, and 120 or 144 stay at ratio 1. Qt 6's own policy (6.4 to 6.11)
+    // passes fractional ratios through.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     DisplayOpening displayOpening{argv[0], nullptr, {}};
     opening = &displayOpening;
