@@ -109,6 +109,9 @@ heard() { heard_since "$1" | grep -qF -- "$2"; }
 # heard_button LINE CAPTION: from line LINE on, a button of that caption is
 # announced: the role is "push button" before at-spi2-core 2.56, "button" from it.
 heard_button() { heard_since "$1" | grep -qE -- "$2 (push )?button"; }
+# heard_window LINE CAPTION: from line LINE on, a window of that caption is
+# announced, on a line of its own: Orca up to 48 adds its role, "frame", Orca 51 does not.
+heard_window() { heard_since "$1" | grep -qE -- "^ ?$2( frame)?\.?\$"; }
 # utterance_after LINE TEXT: from line LINE on, the utterance that follows the first one holding TEXT.
 utterance_after() {
   heard_since "$1" | awk -v after="$2" '$0 == "--" { if (seen) n++; if (n == 2) exit; next } n == 1; index($0, after) { seen = 1 }'
@@ -141,7 +144,7 @@ start_orca
 start_program LD_PRELOAD="$FROZEN_CLOCK" FROZEN_CLOCK_SECOND="$second"
 await_main_window
 # The speech server writes full-width digits and signs as half-width ones.
-poll "Orca to read the window's caption" heard 1 "ルナパ 2002 frame"
+poll "Orca to read the window's caption" heard_window 1 "ルナパ 2002"
 poll "Orca to read the button" heard_button 1 "おみくじを引く"
 echo "ok: at start Orca reads the caption and the button"
 
