@@ -18,11 +18,9 @@ def main():
     first, second = (Image.open(path).convert("RGBA") for path in sys.argv[1:3])
     if first.size != second.size:
         sys.exit(f"the pictures differ in size: {first.size} and {second.size}")
-    unlike = sum(
-        1
-        for a, b in zip(first.getdata(), second.getdata())
-        if a != b and (a[3] != 0 or b[3] != 0)
-    )
+    # Four bytes a pixel, red, green, blue and alpha.
+    a, b = first.tobytes(), second.tobytes()
+    unlike = sum(1 for i in range(0, len(a), 4) if a[i : i + 4] != b[i : i + 4] and (a[i + 3] or b[i + 3]))
     print(unlike)
 
 

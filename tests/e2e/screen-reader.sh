@@ -73,10 +73,11 @@ CONF
 # Orca, without braille (there is no display for it), its settings its own.
 # Orca up to 48 is given a folder for them and told to leave braille off;
 # Orca 51 has neither option and keeps its settings in GSettings, here in
-# memory. Orca up to 48 runs its event loop in C, where a signal waits for the
-# next event; pyatspi's idle callback, which calls into Python every 10 ms,
-# lets it stop when told to and write its log (Orca 51 no longer uses pyatspi
-# and stops on a signal by itself).
+# memory. Orca up to 48 runs its event loop in C, where a Python signal
+# handler waits for the next event: pyatspi's idle callback (Orca 43) and a
+# timer of our own (Orca 48, which no longer uses pyatspi) call into Python
+# every few milliseconds, so that it stops when told to and writes its log.
+# Orca 51 handles signals in its event loop itself.
 # Orca renames its process "orca" and will not start beside another Orca of the
 # same user (nor, told to replace it, leave it running): kept under its own
 # name, it runs beside those of other sessions and tests.
@@ -92,6 +93,8 @@ start_orca() {
 start = pyatspi.Registry.start
 pyatspi.Registry.start = lambda *arguments, **options: start(gil=True)
 sys.modules["setproctitle"] = types.SimpleNamespace(setproctitle=lambda name: None)
+from gi.repository import GLib
+GLib.timeout_add(50, lambda: True)
 sys.argv[0] = "orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")' \
     "${options[@]}" >"$e2e_dir/orca.log" 2>&1 &
@@ -106,6 +109,9 @@ heard() { heard_since "$1" | grep -qF -- "$2"; }
 # heard_button LINE CAPTION: from line LINE on, a button of that caption is
 # announced: the role is "push button" before at-spi2-core 2.56, "button" from it.
 heard_button() { heard_since "$1" | grep -qE -- "$2 (push )?button"; }
+# heard_window LINE CAPTION: from line LINE on, a window of that caption is
+# announced, on a line of its own: Orca up to 48 adds its role, "frame", Orca 51 does not.
+heard_window() { heard_since "$1" | grep -qE -- "^ ?$2( frame)?\.?\$"; }
 # utterance_after LINE TEXT: from line LINE on, the utterance that follows the first one holding TEXT.
 utterance_after() {
   heard_since "$1" | awk -v after="$2" '$0 == "--" { if (seen) n++; if (n == 2) exit; next } n == 1; index($0, after) { seen = 1 }'
@@ -138,7 +144,7 @@ start_orca
 start_program LD_PRELOAD="$FROZEN_CLOCK" FROZEN_CLOCK_SECOND="$second"
 await_main_window
 # The speech server writes full-width digits and signs as half-width ones.
-poll "Orca to read the window's caption" heard 1 "ルナパ 2002 frame"
+poll "Orca to read the window's caption" heard_window 1 "ルナパ 2002"
 poll "Orca to read the button" heard_button 1 "おみくじを引く"
 echo "ok: at start Orca reads the caption and the button"
 

@@ -5,8 +5,8 @@
 # the package built for SUITE installed in it with apt, and a set of the
 # end-to-end tests run inside it against the installed /usr/games/lunapa2002,
 # each on the chroot's own Xvfb and compositors: the window, the presses, the
-# ways to close it, the Wayland sessions on weston and mutter, the AT-SPI tree
-# and what Orca says. Every test runs, bounded in time, and each failure is
+# ways to close it, the Wayland sessions on weston and mutter (the native
+# window pressed twice there), the AT-SPI tree and what Orca says. Every test runs, bounded in time, and each failure is
 # named at the end. Skipped when no package for SUITE was built.
 # The system with the tools is made once from the suite's minimal base
 # system and kept in the cache of chroot.sh, under a name that changes with
@@ -35,6 +35,7 @@ readonly -a tests=(
   "press 120 bash press.sh"
   "closing 180 bash closing.sh"
   "wayland 180 dbus-run-session -- bash wayland.sh"
+  "wayland-press 180 bash wayland-press.sh"
   "accessibility 120 bash accessibility.sh"
   "screen-reader-1 180 bash screen-reader.sh 1700000006 爆吉 買ったばかりのポーチにネコキックされても怒ら まこちゃん"
 )
@@ -85,6 +86,11 @@ cp "$frozen_clock" "$chroot_dir$tests_dir/frozen_clock.so"
 failed=()
 for entry in "${tests[@]}"; do
   read -r name limit command <<<"$entry"
+  script=$(grep -o '[a-z-]*\.sh' <<<"$command" | head -n1)
+  if [[ ! -e $source_dir/tests/e2e/$script ]]; then
+    echo "skip: $name: this tree has no $script"
+    continue
+  fi
   echo "=== $name on $distribution"
   started=$SECONDS status=0
   # A test that hangs is ended, its whole process group with it.
