@@ -60,8 +60,9 @@ bool TForm::ClientGrown() const
 void TForm::FollowDevicePixelRatio()
 {
     // The window manager holds the size steps and the size in device pixels of
-    // the old ratio, and Qt sends neither again when the ratio changes (Qt 6.4
-    // to 6.11 on X11): the steps go out anew before the window asks for its size.
+    // the old ratio, and Qt 6.4's xcb plugin sends neither again when the ratio
+    // changes: the steps go out anew before the window asks for its size. Where
+    // a Qt has done so itself, both are what it sent already.
     qt::ForgetSizeSteps(*window_);
     ApplyFrameStyle();
     if (windowState_ == TWindowState::wsNormal)
