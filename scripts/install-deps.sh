@@ -16,7 +16,7 @@ if [[ "${1:-}" == "--test" ]]; then
              xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick
              appstream desktop-file-utils dpkg-dev file wmctrl lintian piuparts debootstrap
              clang clang-format llvm strace valgrind libjpeg-turbo-progs hyperfine
-             dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-pil orca speech-dispatcher
+             dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-gi python3-pil orca speech-dispatcher
              xfwm4 metacity mutter kwin-x11 kwin-wayland kwin-style-breeze weston xwayland qt6-wayland
              fonts-dejavu-core fonts-vlgothic)
   # Faces that stand in for IPAPGothic on other distributions.

@@ -50,6 +50,21 @@ public:
         setMouseTracking(true);
     }
     TWinControl& HostedControl() const override { return form_; }
+    bool event(QEvent* event) override
+    {
+        // Moved to a screen of another scale, or its screen's scale changed.
+        const bool ratioMayHaveChanged = event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+                                         || event->type() == QEvent::DevicePixelRatioChange
+#endif
+            ;
+        const bool handled = QWidget::event(event);
+        if (ratioMayHaveChanged && devicePixelRatioF() != ratio_) {
+            ratio_ = devicePixelRatioF();
+            RunEvent([this] { form_.FollowDevicePixelRatio(); });
+        }
+        return handled;
+    }
     ControlSurface* Surface() const { return surface_; }
 
 protected:
@@ -143,6 +158,8 @@ private:
     ControlSurface* surface_;
     qt::TitleBar* titleBar_ = nullptr;
     bool ownTitleBarQueued_ = false;
+    // The device pixel ratio the form last laid the window out for.
+    qreal ratio_ = devicePixelRatioF();
 };
 
 } // namespace vcl
@@ -182,16 +199,22 @@ void SetSizeSteps(QWidget& window, QSize base, QSize increment)
     native->setSizeIncrement(increment);
 }
 
+void ForgetSizeSteps(QWidget& window)
+{
+    if (window.windowHandle())
+        SetSizeSteps(window, QSize(), QSize());
+}
+
 void SyncNativeGeometry(QWidget& window)
 {
     if (QWindow* native = window.windowHandle())
         native->setGeometry(window.geometry());
 }
 
-std::optional<QSize> DesktopSize()
+std::optional<QRect> ScreenGeometry(const QWidget& window)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? std::optional(screen->virtualSize()) : std::nullopt;
+    const QScreen* screen = window.screen();
+    return screen ? std::optional(screen->geometry()) : std::nullopt;
 }
 
 namespace {

@@ -96,6 +96,20 @@ void SayWhenTheScreenCannotBePainted(const char* programPath)
                     + "-bit colour, too few for Qt to paint in: the window shows black");
 }
 
+// Qt takes the whole part of the desktop's scale as the device pixel ratio, and forms
+// scale themselves by the pixels per inch that remain: 192 dpi is ratio 2 at 96, 240 is
+// ratio 2 at 120, and 120 or 144 stay at ratio 1. A desktop that names each screen's
+// factor (Plasma on X11 exports QT_SCREEN_SCALE_FACTORS with Xft.dpi at 96 times it) has
+// given the whole scale as the ratio, fraction and all; rounded, Qt would also raise the
+// logical dpi by the fraction of Xft.dpi it rounded off, and the form would scale twice.
+// Unrounded, the dpi that remains is 96, as in any Qt program there. Qt 6's own default
+// policy (6.4 to 6.11) passes every fractional ratio through.
+Qt::HighDpiScaleFactorRoundingPolicy ScaleFactorRoundingPolicy()
+{
+    return qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS") ? Qt::HighDpiScaleFactorRoundingPolicy::Floor
+                                                                  : Qt::HighDpiScaleFactorRoundingPolicy::PassThrough;
+}
+
 } // namespace
 
 void PrintNotice(const char* programPath, const std::string& text) { PrintNotice(programPath, text.c_str()); }
@@ -122,11 +136,7 @@ void QtApplicationDeleter::operator()(QApplication* application) const { delete 
 
 QtApplicationHandle CreateQtApplication(int& argc, char** argv)
 {
-    // Qt takes the whole part of the desktop's scale as the device pixel ratio, and forms
-    // scale themselves by the pixels per inch that remain: 192 dpi is ratio 2 at 96, 240
-    // is ratio 2 at 120, and 120 or 144 stay at ratio 1. Qt 6's own policy (6.4 to 6.11)
-    // passes fractional ratios through.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(ScaleFactorRoundingPolicy());
     DisplayOpening displayOpening{argv[0], nullptr, {}};
     opening = &displayOpening;
     displayOpening.passOn = qInstallMessageHandler(HoldMessage);
