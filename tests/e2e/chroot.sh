@@ -131,9 +131,10 @@ ensure_build_system() {
 # runs COMMAND (dpkg-buildpackage, perhaps under faketime) in it, under that
 # umask and time zone, with DEB_BUILD_OPTIONS=BUILD_OPTIONS; dpkg-buildpackage
 # takes SOURCE_DATE_EPOCH from the changelog. SOURCE is either the release
-# tarball lunapa2002-VERSION.tar.xz, which becomes the .orig tarball and is
-# unpacked as it is, or a .dsc, unpacked with dpkg-source from the files
-# beside it. What it makes is copied to $e2e_dir/built.
+# tarball lunapa2002-VERSION.tar.xz, which becomes the .orig tarball, is
+# unpacked, and gets $source_dir's debian/ laid into it, or a .dsc, unpacked
+# with dpkg-source from the files beside it. What it makes is copied to
+# $e2e_dir/built.
 build_package() {
   local source=$1 build_dir=$2 mask=$3 zone=$4 options=$5 started=$SECONDS unpack
   shift 5
@@ -147,9 +148,10 @@ build_package() {
     orig=$(basename "$source" .tar.xz)
     orig=${orig/lunapa2002-/lunapa2002_}.orig.tar.xz
     cp "$source" "$chroot_dir$build_dir/$orig"
-    unpack="tar -xJf $orig"
+    cp -r "$source_dir/debian" "$chroot_dir$build_dir/debian"
+    unpack="tar -xJf $orig && mv debian lunapa2002-*/"
   fi
-  chown 1000:1000 "$chroot_dir$build_dir"/*
+  chown -R 1000:1000 "$chroot_dir$build_dir"
   as_builder sh -c "umask $mask && cd $build_dir && $unpack &&
       cd lunapa2002-*/ && TZ=$zone DEB_BUILD_OPTIONS='$options' $*" >"$e2e_dir/build.log" 2>&1 ||
     fail "dpkg-buildpackage failed: $(tail -n 40 "$e2e_dir/build.log")"
