@@ -164,7 +164,10 @@ start_program() {
     settings+=("$1")
     shift
   done
-  rm -f "$e2e_dir/program.pid" "$e2e_dir/program.rc"
+  # The last program's output goes first: the pid is known before the new
+  # program's redirections empty the files, and a reading of them in between
+  # would be the last program's.
+  rm -f "$e2e_dir/program.pid" "$e2e_dir/program.rc" "$e2e_dir/program.out" "$e2e_dir/program.err"
   (
     env "${settings[@]}" "$LUNAPA2002" "$@" >"$e2e_dir/program.out" 2>"$e2e_dir/program.err" &
     echo "$!" >"$e2e_dir/program.pid"

@@ -178,10 +178,17 @@ echo "ok: after the press Orca says the grade, the message${cat_name:+, the name
 where_from=$(($(wc -l <"$speech") + 1))
 press_key KP_Enter
 poll "Orca to say where the focus is" heard_button "$where_from" "閉じる"
-where=$(utterance_after "$where_from" "return")
-for part in "$grade" "$message_line" ${cat_name:+"$cat_name"}; do
-  [[ $where == *"$part"* ]] || fail "'where am I' on the button leaves out '$part': $where"
-done
+# The key's echo comes first: "return" up to Orca 48, "enter" in Orca 51,
+# which also says the button and the fortune in utterances of their own.
+enter_echo=$(heard_since "$where_from" | head -n1)
+where_says_fortune() {
+  local part
+  for part in "$grade" "$message_line" ${cat_name:+"$cat_name"}; do
+    heard "$where_from" "$part" || return 1
+  done
+}
+where_says_fortune ||
+  E2E_TIMEOUT=2 poll "'where am I' on the button to say the fortune: $(heard_since "$where_from" | tr '\n' ' ')" where_says_fortune
 echo "ok: 'where am I' on the button says its caption and the fortune"
 # The speech module may still be writing pieces of it.
 sleep 1
@@ -216,6 +223,6 @@ grep -q "ORCA: Shutdown complete" "$orca_log" || fail "Orca did not stop as told
 # Nothing of the draw is said again, in another utterance, before it is asked for.
 for part in "$grade" "$message_line" ${cat_name:+"$cat_name"} "閉じる"; do
   expect_equal "utterances holding '$part' from the key's echo to 'where am I'" \
-    "$(said_between "space" "return" "$part")" 1
+    "$(said_between "space" "$enter_echo" "$part")" 1
 done
 echo "ok: Orca's log shows no error"

@@ -23,6 +23,7 @@ if ((${#packages[@]} != 1)); then
 fi
 package=${packages[0]}
 source "$(dirname "${BASH_SOURCE[0]}")/chroot.sh"
+[[ $distribution == "$1" ]] || fail "chroot.sh makes $distribution systems, not $1 ones"
 
 # What the tests run, of the suite's own versions. The program's Wayland
 # platform is only recommended by the package: named here.
