@@ -71,9 +71,8 @@ protected:
         if (event->type() == QEvent::Expose && !titleBar_ && QtDrawsTitleBarOfFixedSize()) {
             if (!ownTitleBarQueued_) {
                 ownTitleBarQueued_ = true;
-                const QMargins qtFrame = windowHandle()->frameMargins();
                 QMetaObject::invokeMethod(
-                    this, [this, qtFrame] { DrawOwnTitleBar(qtFrame); }, Qt::QueuedConnection);
+                    this, [this] { DrawOwnTitleBar(); }, Qt::QueuedConnection);
             }
             return true;
         }
@@ -120,21 +119,19 @@ private:
         return minimumSize() == maximumSize() && !windowHandle()->frameMargins().isNull();
     }
 
-    // Qt's title bar goes, and the window's own takes its measures round the
-    // same client area: those of the decoration Qt chose, which differ by
-    // desktop and Qt version (bradient's, or on GNOME from Qt 6.8 adwaita's).
-    // The window has shown no picture yet: it is shown anew, as a window
-    // without Qt's frame and of its framed size from the start, which the
-    // compositor sees before any picture of it.
-    void DrawOwnTitleBar(const QMargins& qtFrame)
+    // Qt's title bar goes, and the window grows by the frame of its own round
+    // the same client area. The window has shown no picture yet: it is shown
+    // anew, as a window without Qt's frame and of its new size from the
+    // start, which the compositor sees before any picture of it.
+    void DrawOwnTitleBar()
     {
         const QSize client = contentsRect().size();
         hide();
         overrideWindowFlags(windowFlags() | Qt::FramelessWindowHint);
         windowHandle()->setFlags(windowFlags());
-        setContentsMargins(qtFrame);
+        setContentsMargins(qt::TitleBar::Frame());
         titleBar_ = new qt::TitleBar(this);
-        setFixedSize(client.grownBy(qtFrame));
+        setFixedSize(client.grownBy(qt::TitleBar::Frame()));
         show();
     }
 
