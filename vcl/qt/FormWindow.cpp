@@ -66,8 +66,9 @@ protected:
     {
         // The window shows no picture until its own bar is in. The swap waits until
         // Qt is done with the compositor's configure event that exposed the window:
-        // Qt 6.11 hidden and shown again within it asks for a second xdg_surface
-        // before it has destroyed the first, and the compositor ends the program.
+        // Qt 6.11, hidden and shown again within it, makes a second xdg_surface
+        // for the same wl_surface, and the compositor ends the program (Qt 6.4
+        // and 6.8 take either order).
         if (event->type() == QEvent::Expose && !titleBar_ && QtDrawsTitleBarOfFixedSize()) {
             if (!ownTitleBarQueued_) {
                 ownTitleBarQueued_ = true;
