@@ -81,14 +81,14 @@ protected:
     {
         // The window shows no picture until its own bar is in. The swap waits until
         // Qt is done with the compositor's configure event that exposed the window:
-        // Qt 6.11 hidden and shown again within it asks for a second xdg_surface
-        // before it has destroyed the first, and the compositor ends the program.
+        // Qt 6.11, hidden and shown again within it, makes a second xdg_surface
+        // for the same wl_surface, and the compositor ends the program (Qt 6.4
+        // and 6.8 take either order).
         if (event->type() == QEvent::Expose && !titleBar_ && QtDrawsTitleBarOfFixedSize()) {
             if (!ownTitleBarQueued_) {
                 ownTitleBarQueued_ = true;
-                const QMargins qtFrame = windowHandle()->frameMargins();
                 QMetaObject::invokeMethod(
-                    this, [this, qtFrame] { DrawOwnTitleBar(qtFrame); }, Qt::QueuedConnection);
+                    this, [this] { DrawOwnTitleBar(); }, Qt::QueuedConnection);
             }
             return true;
         }
@@ -135,21 +135,19 @@ private:
         return minimumSize() == maximumSize() && !windowHandle()->frameMargins().isNull();
     }
 
-    // Qt's title bar goes, and the window's own takes its measures round the
-    // same client area: those of the decoration Qt chose, which differ by
-    // desktop and Qt version (bradient's, or on GNOME from Qt 6.8 adwaita's).
-    // The window has shown no picture yet: it is shown anew, as a window
-    // without Qt's frame and of its framed size from the start, which the
-    // compositor sees before any picture of it.
-    void DrawOwnTitleBar(const QMargins& qtFrame)
+    // Qt's title bar goes, and the window grows by the frame of its own round
+    // the same client area. The window has shown no picture yet: it is shown
+    // anew, as a window without Qt's frame and of its new size from the
+    // start, which the compositor sees before any picture of it.
+    void DrawOwnTitleBar()
     {
         const QSize client = contentsRect().size();
         hide();
         overrideWindowFlags(windowFlags() | Qt::FramelessWindowHint);
         windowHandle()->setFlags(windowFlags());
-        setContentsMargins(qtFrame);
+        setContentsMargins(qt::TitleBar::Frame());
         titleBar_ = new qt::TitleBar(this);
-        setFixedSize(client.grownBy(qtFrame));
+        setFixedSize(client.grownBy(qt::TitleBar::Frame()));
         show();
     }
 

@@ -12,9 +12,7 @@
 namespace vcl::qt {
 namespace {
 
-// The measures of Qt's bradient title bar, so that the window keeps its look
-// and size where Qt would draw that one. The boxes and the icon are centred in
-// the bar's height, which the window gives it.
+// Qt's own title bar's measures, so that the window keeps its look and size.
 constexpr int kHeight = 30;
 constexpr int kEdge = 3;
 constexpr int kBoxSize = 18;
@@ -36,7 +34,7 @@ QRect TitleBar::BoxRect(Box box) const
     if (fromRight == 0)
         return {};
     const int left = width() - kBoxesRightMargin - fromRight * kBoxSize - (fromRight - 1) * kBoxSpacing;
-    return QRect(left, (height() - kBoxSize) / 2, kBoxSize, kBoxSize);
+    return QRect(left, (kHeight - kBoxSize) / 2, kBoxSize, kBoxSize);
 }
 
 TitleBar::Box TitleBar::BoxAt(QPointF point) const
@@ -55,7 +53,7 @@ void TitleBar::paintEvent(QPaintEvent*)
     const QIcon icon = window()->windowIcon();
     const int iconRight = icon.isNull() ? kEdge : kEdge + kBoxSpacing + kIconSize;
     if (!icon.isNull())
-        icon.paint(&painter, QRect(kEdge + kBoxSpacing, (height() - kIconSize) / 2, kIconSize, kIconSize));
+        icon.paint(&painter, QRect(kEdge + kBoxSpacing, (kHeight - kIconSize) / 2, kIconSize, kIconSize));
 
     // The caption is centred on the whole bar, and cut where it would reach
     // the icon or the boxes.
@@ -64,7 +62,7 @@ void TitleBar::paintEvent(QPaintEvent*)
     painter.setFont(captionFont);
     painter.setPen(ink);
     painter.setClipRect(QRect(QPoint(iconRight + kBoxSpacing, 0),
-                              QPoint(BoxRect(Box::Minimise).left() - kBoxSpacing - 1, height() - 1)));
+                              QPoint(BoxRect(Box::Minimise).left() - kBoxSpacing - 1, kHeight - 1)));
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, window()->windowTitle());
     painter.setClipping(false);
 

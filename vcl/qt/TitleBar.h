@@ -16,12 +16,11 @@ class TitleBar : public QWidget {
 public:
     enum class Box { None, Minimise, Close };
 
-    // The window lays the bar out across its top, as high as the frame's top
-    // edge.
+    // The window lays the bar out across its top.
     explicit TitleBar(QWidget* window);
 
-    // The frame of Qt's bradient title bar round the client area: the bar on
-    // top, thin edges elsewhere.
+    // The frame round the client area: this bar on top, thin edges elsewhere,
+    // as wide as those of Qt's title bar.
     static QMargins Frame();
     // Where a box is, in the bar's coordinates.
     QRect BoxRect(Box box) const;
