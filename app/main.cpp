@@ -6,9 +6,16 @@
 #include "vcl/Application.h"
 #include "vcl/graphics/JPEGImage.h"
 #include "vcl/qt/FrameExtents.h"
+#include "vcl/qt/QtApplication.h"
 #include "vcl/qt/SessionEnd.h"
 
 #include <QtGlobal>
+
+#include <cstdio>
+
+#include <csignal>
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -23,10 +30,32 @@ void PreferX11InWaylandSession()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// A notice written to a stderr that nobody reads any more (a closed pipe)
+// must not end the program: the write fails, and the program goes on.
+void IgnoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
 // Logging off or a kill ends the program normally from the first instant
 // the program can act: before the libraries it uses set themselves up, and
-// so before main.
-[[gnu::used, gnu::section(".preinit_array")]] constexpr void (*kCatchSessionEndSignals)() = vcl::CatchSessionEndSignals;
+// so before main. So does a broken pipe stop being fatal.
+[[gnu::used, gnu::section(".preinit_array")]] constexpr void (*kBeforeMain[])()
+    = {vcl::CatchSessionEndSignals, IgnoreBrokenPipes};
+
+// One line on stderr for a failure that no box could show: memory that ran
+// out, or whatever else escaped the application's own report.
+void ReportUnshownFailure(const char* programPath, std::exception_ptr failure) noexcept
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        vcl::qt::PrintNotice(programPath, "not enough memory to start");
+    } catch (const std::exception& error) {
+        char text[512];
+        std::snprintf(text, sizeof text, "could not start: %s", error.what());
+        vcl::qt::PrintNotice(programPath, text);
+    } catch (...) {
+        vcl::qt::PrintNotice(programPath, "could not start");
+    }
+}
 
 } // namespace
 
@@ -37,10 +66,17 @@ int main(int argc, char** argv)
     // name; Qt needs one, for the window's class among other things.
     const char* programName = argc > 0 && argv[0] && *argv[0] ? argv[0] : "lunapa2002";
 
-    // The platform's own start-up: the application object, and the JPEG
-    // picture class made known before any form is read.
-    vcl::TApplication application(programName);
-    vcl::RegisterJPEGImage();
+    try {
+        // The platform's own start-up: the application object, and the JPEG
+        // picture class made known before any form is read.
+        vcl::TApplication application(programName);
+        vcl::RegisterJPEGImage();
 
-    return RunApplication("ルナパ２００２", Form1);
+        return RunApplication("ルナパ２００２", Form1);
+    } catch (...) {
+        // What escaped before the application could report it, or while it
+        // reported, as when memory ran out: one line, and a failed run.
+        ReportUnshownFailure(programName, std::current_exception());
+        return 1;
+    }
 }

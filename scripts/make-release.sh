@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes the release tarball lunapa2002-VERSION.tar.xz from git: the files git
 # tracks, under lunapa2002-VERSION/, and nothing else (no build directory).
+# The Debian packaging (debian/) stays out: the tarball is the Debian source
+# package's .orig tarball, and debian/ is the package's own part of it.
 # The version is the project's own, from CMakeLists.txt. Prints the
 # tarball's path.
 #   scripts/make-release.sh [--work-tree] [OUTPUT_DIR]
@@ -25,5 +27,5 @@ version=$(sed -n 's/^project(lunapa2002 VERSION \([^ ]*\) .*/\1/p' CMakeLists.tx
 [[ -n $version ]] || { echo "no version in CMakeLists.txt's project()" >&2; exit 1; }
 name=lunapa2002-$version
 mkdir -p "$output"
-git archive --format=tar --prefix="$name/" "$tree" | xz -9 --threads=1 >"$output/$name.tar.xz"
+git archive --format=tar --prefix="$name/" "$tree" -- . ':(exclude)debian' | xz -9 --threads=1 >"$output/$name.tar.xz"
 echo "$output/$name.tar.xz"

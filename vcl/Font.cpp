@@ -6,7 +6,11 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -28,6 +32,14 @@ QString FaceFor(const std::string& name)
     return QString::fromStdString(name);
 }
 
+bool DescriptorsRunOut()
+{
+    const int probe = ::open("/", O_RDONLY | O_CLOEXEC);
+    if (probe >= 0)
+        ::close(probe);
+    return probe < 0 && errno == EMFILE;
+}
+
 } // namespace
 
 std::string MissingFaceNotice()
@@ -37,6 +49,12 @@ std::string MissingFaceNotice()
     const char* package = "fonts-ipafont-gothic";
     if (QFontDatabase::families().contains(face, Qt::CaseInsensitive))
         return {};
+    // Out of file descriptors, fontconfig reads neither its configuration
+    // nor its fonts, and knows none: whether the face is installed is not
+    // known then.
+    if (DescriptorsRunOut())
+        return "fontconfig could not read its files, since no file descriptor is left: the texts may show as empty "
+               "boxes";
     std::string notice = "the font " + face.toStdString() + " is not installed (package " + package + ")";
     if (QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
         return notice + ", and no installed font can show Japanese: the texts show as empty boxes";

@@ -86,6 +86,8 @@ private:
     void CentreWithFrame(const QMargins& frame);
     void FollowWindowState(TWindowState previous);
     void FollowClientSize();
+    // The window keeps its size in logical pixels at a new device pixel ratio.
+    void FollowDevicePixelRatio();
     // With AutoScroll, a range past the client area brings up its scroll bar.
     void UpdateScrollRange();
     bool ClientGrown() const;

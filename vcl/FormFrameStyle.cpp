@@ -57,6 +57,19 @@ bool TForm::ClientGrown() const
     return client.width() > fixedClientSize_.width() && client.height() > fixedClientSize_.height();
 }
 
+void TForm::FollowDevicePixelRatio()
+{
+    // The window manager holds the size steps and the size in device pixels of
+    // the old ratio, and Qt 6.4's xcb plugin sends neither again when the ratio
+    // changes: the steps go out anew before the window asks for its size. Where
+    // a Qt has done so itself, both are what it sent already.
+    qt::ForgetSizeSteps(*window_);
+    ApplyFrameStyle();
+    if (windowState_ == TWindowState::wsNormal)
+        qt::Resize(*window_, fixedClientSize_);
+    UpdateScrollRange();
+}
+
 void TForm::FollowClientSize()
 {
     if (maximisingAgain_ && ClientGrown())

@@ -22,7 +22,12 @@ THintManager::THintManager(TApplication& application) : application_(application
     recheckTimer_.setInterval(0);
     connect(&showTimer_, &QTimer::timeout, this, [this] { ShowTimerExpired(); });
     connect(&hideTimer_, &QTimer::timeout, this, [this] { HideHint(); });
-    connect(&recheckTimer_, &QTimer::timeout, this, [this] { PointerAt(qt::PointerPosition()); });
+    connect(&recheckTimer_, &QTimer::timeout, this, [this] {
+        if (const std::optional<QPoint> pointer = qt::PointerPosition())
+            PointerAt(*pointer);
+        else
+            ForgetHint();
+    });
     events_ = qt::WatchHintEvents(*this);
 }
 

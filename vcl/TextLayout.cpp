@@ -1,5 +1,6 @@
 #include "vcl/TextLayout.h"
 
+#include "vcl/CellFit.h"
 #include "vcl/Screen.h"
 
 #include <QFontMetrics>
@@ -46,9 +47,15 @@ qreal VisibleBottom(const QPainter& painter)
 } // namespace
 
 TTextLayout::TTextLayout(const QString& text, const QFont& font, int cellHeight, bool showAccelChar)
-    : font_(font),
+    : TTextLayout(text, FitToCell(font, cellHeight), cellHeight, showAccelChar)
+{
+}
+
+TTextLayout::TTextLayout(const QString& text, const TCellFit& fit, int cellHeight, bool showAccelChar)
+    : font_(fit.font),
       cellHeight_(cellHeight),
-      tabWidth_(std::max(1, Saturated(std::int64_t{kTabStopChars} * QFontMetrics(font).averageCharWidth())))
+      baseline_(fit.baseline),
+      tabWidth_(std::max(1, Saturated(std::int64_t{kTabStopChars} * QFontMetrics(font_).averageCharWidth())))
 {
     for (const QString& raw : SplitLines(text)) {
         Line line;
@@ -115,7 +122,7 @@ void TTextLayout::Draw(QPainter& painter, QPoint topLeft, const QColor& color) c
     for (const Line& line : lines_) {
         if (top >= bottom)
             break;
-        const int baseline = Saturated(top + metrics.ascent());
+        const int baseline = Saturated(top + baseline_);
         int runStart = 0;
         for (int i = 0; i <= int(line.text.size()); ++i) {
             if (i == int(line.text.size()) || line.text[i] == u'\t') {

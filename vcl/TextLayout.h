@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vcl/CellFit.h"
+
 #include <QFont>
 #include <QSize>
 #include <QString>
@@ -16,7 +18,8 @@ namespace vcl {
 // aligned, never wrapped, a new line at every LF, CR or CRLF, tabs expanded
 // to every eighth average character width, and, with accelerators shown,
 // "&&" as "&" and "&x" as an underlined "x". Each line is as high as the
-// font's character cell.
+// font's character cell; a face that stands in for the one named is fitted
+// into that cell (see FitToCell).
 class TTextLayout {
 public:
     TTextLayout(const QString& text, const QFont& font, int cellHeight, bool showAccelChar);
@@ -27,6 +30,8 @@ public:
     void Draw(QPainter& painter, QPoint topLeft, const QColor& color) const;
 
 private:
+    TTextLayout(const QString& text, const TCellFit& fit, int cellHeight, bool showAccelChar);
+
     struct Line {
         QString text;
         std::vector<int> underlined; // indices into text
@@ -37,6 +42,7 @@ private:
     std::vector<Line> lines_;
     QFont font_;
     int cellHeight_;
+    int baseline_;
     int tabWidth_;
 };
 

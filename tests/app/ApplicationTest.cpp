@@ -6,6 +6,7 @@
 #include "vcl/Button.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Form.h"
+#include "vcl/qt/SessionEnd.h"
 
 #include "ModalBoxWatcher.h"
 
@@ -82,7 +83,13 @@ public:
 
 class ApplicationTest : public testing::Test {
 protected:
-    void TearDown() override { Application->DestroyComponents(); }
+    void TearDown() override
+    {
+        // A signal a test raised would otherwise end the process two seconds
+        // later, in the middle of a later test.
+        vcl::CancelEndDeadline();
+        Application->DestroyComponents();
+    }
 };
 
 // Handles what is waiting in the queue, so that whatever a press left to do,
@@ -303,6 +310,7 @@ TEST_P(ApplicationRunEnd, EndsTheRunAndLeavesTheWindowUp)
         GetParam().end(*form);
     });
     Application->Run();
+    vcl::CancelEndDeadline();
     EXPECT_TRUE(loopRan);
     EXPECT_TRUE(Application->Terminated());
     EXPECT_FALSE(Application->Running());
@@ -337,6 +345,7 @@ TEST_F(ApplicationTest, ASignalBeforeTheLoopEndsTheRunBeforeTheWindowShows)
         QObject thisTest;
         QTimer::singleShot(0, &thisTest, [&] { loopRan = true; });
         Application->Run();
+        vcl::CancelEndDeadline();
         EXPECT_TRUE(Application->Terminated()) << "signal " << signal;
         EXPECT_FALSE(form->Handle()->isVisible()) << "signal " << signal;
         EXPECT_FALSE(loopRan) << "signal " << signal;

@@ -5,13 +5,17 @@ The copyright file (machine-readable, Debian's format 1.0) must name where the
 source comes from, give each picture and icon a paragraph of its own, and
 carry the full text of every licence it names, or point to Debian's copy of
 it; the AppStream metainfo's licences must be the ones the copyright file
-gives; every photograph the picture script reads must be credited.
+gives; every photograph the picture script reads must ship in assets/photos
+as it was when the pictures were made, have a paragraph of its own naming the
+package it came from, and be credited; a picture made from a photograph
+carries the photograph's licence.
 
     licences.py SOURCE_DIR
 """
 
 import ast
 import fnmatch
+import hashlib
 import pathlib
 import re
 import sys
@@ -115,6 +119,31 @@ def main():
     for key, (path, _digest) in photos.items():
         file_name = path.rsplit("/", 1)[-1]
         check(file_name in credits, f"photograph {key} ({file_name}) is not credited in assets/CREDITS")
+
+    photos_dir = source / "assets/photos"
+    shipped = sorted(p.name for p in photos_dir.iterdir()) if photos_dir.is_dir() else []
+    check(shipped, "assets/photos holds no photograph: the source would lack what the pictures are made from")
+    read = dict(photos.values())
+    for name in shipped:
+        check(name in read, f"assets/photos/{name} is not a photograph the picture script reads")
+    photo_licences = {}
+    for name, digest in read.items():
+        path = photos_dir / name
+        check(path.is_file() and hashlib.sha256(path.read_bytes()).hexdigest() == digest,
+              f"assets/photos does not hold {name} as the pictures were made from it")
+        stanza = stanza_for(f"assets/photos/{name}", files_stanzas)
+        if stanza is None or stanza["Files"] == "*":
+            failures.append(f"assets/photos/{name} has no paragraph of its own in the copyright file")
+            continue
+        check(re.search(r"(Debian|npm)\s+package\s+\S+\s+\d\S*", stanza.get("Comment", "")),
+              f"the copyright paragraph of assets/photos/{name} names no package and version it came from")
+        photo_licences[name] = licence_names(stanza["License"])
+    for stanza in files_stanzas:
+        for name in re.findall(r"assets/photos/([\w.-]+\w)", stanza.get("Comment", "")):
+            if name in photo_licences and not stanza["Files"].startswith("assets/photos/"):
+                check(photo_licences[name] <= licence_names(stanza["License"]),
+                      f"{stanza['Files']} is made from assets/photos/{name} but lacks its licence "
+                      f"{sorted(photo_licences[name])}")
     for name in assets:
         check(re.search(rf"^{re.escape(name)}\b|[ ,]{re.escape(name)}\b", credits, re.MULTILINE),
               f"assets/CREDITS does not say what {name} is made from")

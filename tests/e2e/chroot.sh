@@ -1,5 +1,6 @@
-# Fresh bookworm systems for the packaging tests, sourced after lib.sh: the
-# package sources this machine's apt uses, the minimal base system fetched
+# Fresh Debian systems for the packaging tests, sourced after lib.sh: of
+# $distribution if set (bookworm unless), from the package sources this
+# machine's apt uses (a suite it does not list comes from its Debian archive), the minimal base system fetched
 # once and kept as a tarball in LUNAPA_CHROOT_CACHE (default
 # /var/cache/lunapa2002-tests; delete a tarball there to fetch a newer one),
 # the build system made from it with the package's Build-Depends (kept too,
@@ -12,7 +13,7 @@ if [[ $(id -u) -ne 0 ]]; then
   exit 77
 fi
 
-distribution=bookworm
+distribution=${distribution:-bookworm}
 cache=${LUNAPA_CHROOT_CACHE:-/var/cache/lunapa2002-tests}
 base="$cache/$distribution-minbase.tar.gz"
 mkdir -p "$cache"
@@ -21,7 +22,12 @@ mkdir -p "$cache"
 # (one-line or deb822 files alike): "URI SUITE COMPONENT" per index.
 mapfile -t sources < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' \
   'Identifier: Packages' | awk -v d="$distribution" '$2 == d || index($2, d "-") == 1' | sort -u)
-((${#sources[@]} > 0)) || fail "apt has no package source for $distribution"
+if ((${#sources[@]} == 0)); then
+  archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' |
+    awk '$2 !~ /-/ && $1 !~ /security/ {print $1; exit}')
+  [[ -n $archive ]] || fail "apt has no package source for $distribution, nor a Debian archive"
+  sources=("$archive $distribution main")
+fi
 sources_list() { printf 'deb %s\n' "${sources[@]}"; }
 mirror=$(awk -v d="$distribution" '$2 == d {print $1, $3; exit}' < <(printf '%s\n' "${sources[@]}"))
 [[ -n $mirror ]] || fail "apt has no source for $distribution itself"
@@ -71,6 +77,9 @@ unpack_chroot() {
   mkdir "$chroot_dir"
   tar -C "$chroot_dir" -xzf "$1"
   sources_list >"$chroot_dir/etc/apt/sources.list"
+  # Unstable's Release file is a dated snapshot that apt would call expired.
+  [[ $distribution != @(sid|unstable) ]] ||
+    echo 'Acquire::Check-Valid-Until "false";' >"$chroot_dir/etc/apt/apt.conf.d/99snapshot"
   cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
   mount -t proc proc "$chroot_dir/proc"
   mounted+=("$chroot_dir/proc")
@@ -89,10 +98,12 @@ as_builder() { chroot --userspec=1000:1000 "$chroot_dir" env -i PATH=/usr/local/
 
 # ensure_build_system SOURCE_DIR: sets build_system to the tarball of the base
 # system with what building the package needs (build-essential and the
-# Build-Depends of SOURCE_DIR/debian/control) and faketime, made unless kept.
+# Build-Depends of SOURCE_DIR/debian/control), fakeroot (which dpkg before
+# 1.22.13 uses for the binary targets when debian/control does not say
+# Rules-Requires-Root) and faketime, made unless kept.
 ensure_build_system() {
   ensure_base_system
-  local build_depends key tools=(build-essential faketime)
+  local build_depends key tools=(build-essential fakeroot faketime)
   build_depends=$(sed -n '/^Build-Depends:/,/^[^ ]/{/^Build-Depends:\|^ /p}' "$1/debian/control")
   key=$(sha256sum <<<"${tools[*]} $build_depends" | cut -c1-12)
   build_system="$cache/$distribution-build-$key.tar.gz"
@@ -115,19 +126,33 @@ ensure_build_system() {
   echo "ok: installed the Build-Depends and kept the build system as $build_system ($((SECONDS - started)) s)"
 }
 
-# build_package SOURCE_TARBALL BUILD_DIR UMASK TZ BUILD_OPTIONS COMMAND...: in a
-# fresh build system, the unprivileged builder unpacks the source tarball in
-# BUILD_DIR and runs COMMAND (dpkg-buildpackage, perhaps under faketime) in
-# it, under that umask and time zone, with DEB_BUILD_OPTIONS=BUILD_OPTIONS;
-# dpkg-buildpackage takes SOURCE_DATE_EPOCH from the changelog. What it makes
-# is copied to $e2e_dir/built.
+# build_package SOURCE BUILD_DIR UMASK TZ BUILD_OPTIONS COMMAND...: in a fresh
+# build system, the unprivileged builder unpacks the source in BUILD_DIR and
+# runs COMMAND (dpkg-buildpackage, perhaps under faketime) in it, under that
+# umask and time zone, with DEB_BUILD_OPTIONS=BUILD_OPTIONS; dpkg-buildpackage
+# takes SOURCE_DATE_EPOCH from the changelog. SOURCE is either the release
+# tarball lunapa2002-VERSION.tar.xz, which becomes the .orig tarball, is
+# unpacked, and gets $source_dir's debian/ laid into it, or a .dsc, unpacked
+# with dpkg-source from the files beside it. What it makes is copied to
+# $e2e_dir/built.
 build_package() {
-  local tarball=$1 build_dir=$2 mask=$3 zone=$4 options=$5 started=$SECONDS
+  local source=$1 build_dir=$2 mask=$3 zone=$4 options=$5 started=$SECONDS unpack
   shift 5
   unpack_chroot "$build_system"
   install -d -o 1000 -g 1000 "$chroot_dir$build_dir"
-  cp "$tarball" "$chroot_dir$build_dir/"
-  as_builder sh -c "umask $mask && cd $build_dir && tar -xJf $(basename "$tarball") &&
+  if [[ $source == *.dsc ]]; then
+    cp "$source" "$(dirname "$source")"/lunapa2002_*.tar.* "$chroot_dir$build_dir/"
+    unpack="dpkg-source -x $(basename "$source")"
+  else
+    local orig
+    orig=$(basename "$source" .tar.xz)
+    orig=${orig/lunapa2002-/lunapa2002_}.orig.tar.xz
+    cp "$source" "$chroot_dir$build_dir/$orig"
+    cp -r "$source_dir/debian" "$chroot_dir$build_dir/debian"
+    unpack="tar -xJf $orig && mv debian lunapa2002-*/"
+  fi
+  chown -R 1000:1000 "$chroot_dir$build_dir"
+  as_builder sh -c "umask $mask && cd $build_dir && $unpack &&
       cd lunapa2002-*/ && TZ=$zone DEB_BUILD_OPTIONS='$options' $*" >"$e2e_dir/build.log" 2>&1 ||
     fail "dpkg-buildpackage failed: $(tail -n 40 "$e2e_dir/build.log")"
   mkdir -p "$e2e_dir/built"

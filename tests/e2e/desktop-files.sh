@@ -17,7 +17,12 @@ metainfo="$prefix/share/metainfo/io.github.lunapa2002.lunapa2002.metainfo.xml"
 desktop-file-validate "$desktop_entry"
 echo "ok: desktop-file-validate accepts $desktop_entry"
 appstreamcli validate --no-net --pedantic "$metainfo"
-appstream-util validate-relax --nonet "$metainfo"
+# appstream-util is gone from sid: there appstreamcli alone validates it.
+if command -v appstream-util >/dev/null; then
+  appstream-util validate-relax --nonet "$metainfo"
+else
+  echo "skipped: appstream-util validate-relax (no appstream-util on this system)"
+fi
 
 key() { sed -n "s/^$1=//p" "$desktop_entry"; }
 [[ $(key Name) =~ ^[A-Za-z][\ -~]*$ ]] || fail "Name is no Latin default: $(key Name)"
@@ -47,8 +52,7 @@ for size in 32 48 64 128; do
   expect_equal "$size theme icon's size and type" "$(identify -format '%wx%h %m' "$theme_icon")" "${size}x$size PNG"
   if ((size % 32 == 0)); then
     convert "$icon_file" -filter point -resize "${size}x$size" "$scratch/icon-$size.png"
-    differing=$({ compare -metric AE "$theme_icon" "$scratch/icon-$size.png" null: 2>&1 || true; } |
-      awk '{printf "%d", $1}')
+    differing=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/pixels-unlike.py" "$theme_icon" "$scratch/icon-$size.png")
     expect_equal "pixels of the $size theme icon unlike the program's icon at that size" "$differing" 0
   else
     # No whole multiple of 32: the drawing made again, in the icon's own colours, only its corners clear.

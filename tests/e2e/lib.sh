@@ -35,6 +35,10 @@ e2e_cleanup() {
   [[ -n $runner_pid ]] && kill -KILL "$runner_pid" 2>/dev/null || true
   [[ -n $program_pid ]] && kill -KILL "$program_pid" 2>/dev/null || true
   [[ -n $control_pid ]] && kill "$control_pid" 2>/dev/null || true
+  local key
+  for key in "${held_keys[@]}"; do
+    [[ -n $key && -n $xvfb_pid ]] && xdotool keyup "$key" 2>/dev/null || true
+  done
   [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
@@ -110,6 +114,11 @@ start_window_manager() {
   *) fail "no window manager called '$1'" ;;
   esac
   [[ $1 == openbox ]] || [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "$1 needs a session bus"
+  # Mutter 48 still manages X11 screens; mutter 51 is a Wayland compositor only.
+  if [[ $1 == mutter ]] && ! mutter --help 2>&1 | grep -q -- '--x11'; then
+    echo "skipped: this mutter ($(mutter --version 2>&1 | head -n1)) has no X11 mode"
+    exit 77
+  fi
   XDG_CONFIG_HOME="$e2e_dir/xdg-config" "${command[@]}" >"$e2e_dir/$1.log" 2>&1 &
   wm_pid=$!
   # KWin and mutter take seconds to start on a loaded machine.
@@ -155,7 +164,10 @@ start_program() {
     settings+=("$1")
     shift
   done
-  rm -f "$e2e_dir/program.pid" "$e2e_dir/program.rc"
+  # The last program's output goes first: the pid is known before the new
+  # program's redirections empty the files, and a reading of them in between
+  # would be the last program's.
+  rm -f "$e2e_dir/program.pid" "$e2e_dir/program.rc" "$e2e_dir/program.out" "$e2e_dir/program.err"
   (
     env "${settings[@]}" "$LUNAPA2002" "$@" >"$e2e_dir/program.out" 2>"$e2e_dir/program.err" &
     echo "$!" >"$e2e_dir/program.pid"
@@ -353,9 +365,23 @@ wm_barrier() {
   poll "the window manager to stop keeping the window above" lacks_state _NET_WM_STATE_ABOVE
 }
 
+# A window that closes on a press may leave its key down in the X server,
+# where it would stay held for the next test: every key sent is let go after.
 press_key() {
   poll "the main window to be active" window_active "$window"
   xdotool key --clearmodifiers "$@"
+  xdotool keyup "$@"
+}
+
+# hold_key KEY, let_go_key KEY: a key held down, let go at the latest when the test ends.
+held_keys=()
+hold_key() {
+  xdotool keydown "$1"
+  held_keys+=("$1")
+}
+let_go_key() {
+  xdotool keyup "$1"
+  held_keys=("${held_keys[@]/#$1/}")
 }
 
 pointer_at() { [[ $(xdotool getmouselocation) == "x:$1 y:$2 "* ]]; }
@@ -436,14 +462,16 @@ dark_pixels() {
     -threshold 40% -format '%[fx:round(w*h*(1-mean))]' info:
 }
 
+# count_unlike PICTURE PICTURE: how many pixels of two pictures of one size differ.
+count_unlike() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/pixels-unlike.py" "$1" "$2"; }
+
 # pixels_unlike X Y PICTURE: how many pixels of the client rectangle at X, Y
 # differ from PICTURE, compared over the picture's size in device pixels.
 pixels_unlike() {
   local size
   size=$(identify -format '%wx%h' "$3")
   convert "$shot" -crop "$size+$((client_x + ratio * $1))+$((client_y + ratio * $2))" +repage "$e2e_dir/crop.ppm"
-  # compare exits 1 when the pictures differ: the count is what matters.
-  { compare -metric AE "$e2e_dir/crop.ppm" "$3" null: 2>&1 || true; } | awk '{printf "%d", $1}'
+  count_unlike "$e2e_dir/crop.ppm" "$3"
 }
 
 # The four-pixel band between Panel1's bevel and the picture: client x 6..9,

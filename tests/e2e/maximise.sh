@@ -11,7 +11,7 @@ save_client_area() {
 
 pixels_unlike_start() {
   save_client_area "$e2e_dir/now.ppm"
-  { compare -metric AE "$e2e_dir/now.ppm" "$e2e_dir/start.ppm" null: 2>&1 || true; } | awk '{printf "%d", $1}'
+  count_unlike "$e2e_dir/now.ppm" "$e2e_dir/start.ppm"
 }
 
 client_area_as_at_start() {

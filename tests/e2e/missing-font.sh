@@ -38,3 +38,49 @@ with_fonts "$MISSING; the texts show in the Japanese face that fontconfig picks 
   $FONTS/truetype/dejavu $FONTS/truetype/vlgothic
 with_fonts "$MISSING, and no installed font can show Japanese: the texts show as empty boxes" $FONTS/truetype/dejavu
 with_fonts "" $FONTS/truetype/dejavu $FONTS/opentype/ipafont-gothic
+
+# The notice written to a stderr that is a pipe nobody reads any more does
+# not end the program: the window shows and takes its presses as ever.
+echo "--- stderr a closed pipe, IPAPGothic missing"
+config="$e2e_dir/fonts.conf"
+with_fonts_config() {
+  {
+    echo '<?xml version="1.0"?>'
+    echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+    echo "<fontconfig><dir>$1</dir><cachedir>$e2e_dir/fontconfig</cachedir></fontconfig>"
+  } >"$config"
+}
+with_fonts_config $FONTS/truetype/vlgothic
+# Python ignores SIGPIPE for itself; the program gets the default back.
+FONTCONFIG_FILE="$config" start_program_under python3 -c '
+import os, signal, sys
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+read_end, write_end = os.pipe()
+os.close(read_end)
+os.dup2(write_end, 2)
+os.execv(sys.argv[1], sys.argv[1:])'
+await_main_window
+draw_then_close
+echo "ok: the window showed and closed with stderr a closed pipe"
+
+# Out of file descriptors, fontconfig reads no font at all: that is not
+# IPAPGothic missing, and the notice does not say so. Where the limit bites
+# first depends on what else the start has open, so a few limits are tried;
+# how the run goes on is GLib's, which may abort for want of a descriptor.
+echo "--- ulimit -n 6 to 10"
+unread=0
+for limit in 6 7 8 9 10; do
+  start_program_under bash -c 'ulimit -n "$0" && exec "$@"' "$limit"
+  sleep 2
+  program_ended || kill -s TERM "$program_pid" 2>/dev/null || true
+  poll "the program to end" program_ended
+  wait "$runner_pid" || true
+  runner_pid="" program_pid=""
+  grep -q '^Fontconfig error' "$e2e_dir/program.err" || continue
+  unread=$((unread + 1))
+  if grep -q 'is not installed' "$e2e_dir/program.err"; then
+    fail "at ulimit -n $limit the notice says a face is missing: $(<"$e2e_dir/program.err")"
+  fi
+  echo "ok: at ulimit -n $limit: $(grep '^lunapa2002:' "$e2e_dir/program.err" || true)"
+done
+((unread > 0)) || fail "fontconfig read its files at every limit: nothing was tried"

@@ -11,8 +11,8 @@ source_dir=$1 package_dir=$2
 source "$(dirname "${BASH_SOURCE[0]}")/chroot.sh"
 
 ensure_build_system "$source_dir"
-source_tarball=$(ls "$package_dir"/lunapa2002_*.tar.xz)
-build_package "$source_tarball" /build/another/and/a/deeper/path 002 Asia/Tokyo nocheck \
+source_package=$(ls "$package_dir"/lunapa2002_*.dsc)
+build_package "$source_package" /build/another/and/a/deeper/path 002 Asia/Tokyo nocheck \
   faketime -f +7h dpkg-buildpackage -us -uc -b
 (cd "$package_dir" && sha256sum lunapa2002*.deb) >"$e2e_dir/first.sums"
 (cd "$e2e_dir/built" && sha256sum lunapa2002*.deb) >"$e2e_dir/second.sums"

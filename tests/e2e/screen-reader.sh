@@ -14,11 +14,28 @@ second=$1 grade=$2 message_line=$3 cat_name=${4:-}
 
 speech=$e2e_dir/speech.log orca_log=$e2e_dir/orca-debug.log
 speechd_pid="" orca_pid=""
+# stop_process PID: asks a process started here to end and waits for it, for
+# three times E2E_TIMEOUT seconds at most (Orca writes its log as it stops);
+# then it is killed. (A process that has ended
+# stays, a zombie, until waited for.)
+stop_process() {
+  kill "$1" 2>/dev/null || return 0
+  local deadline=$((${EPOCHREALTIME/./} + 3 * E2E_TIMEOUT * 1000000)) stat
+  while stat=$(cat "/proc/$1/stat" 2>/dev/null) && [[ ${stat##*) } != Z* ]]; do
+    if ((${EPOCHREALTIME/./} >= deadline)); then
+      echo "process $1 did not end within $((3 * E2E_TIMEOUT))s of being asked to: killed" >&2
+      kill -KILL "$1" 2>/dev/null || true
+      break
+    fi
+    sleep 0.05
+  done
+  wait "$1" 2>/dev/null || true
+}
 # Keeps the exit status it was called with, for the clean-up after it.
 stop_screen_reader() {
   local status=$?
-  [[ -n $orca_pid ]] && kill "$orca_pid" 2>/dev/null && wait "$orca_pid" 2>/dev/null
-  [[ -n $speechd_pid ]] && kill "$speechd_pid" 2>/dev/null && wait "$speechd_pid" 2>/dev/null
+  [[ -z $orca_pid ]] || stop_process "$orca_pid"
+  [[ -z $speechd_pid ]] || stop_process "$speechd_pid"
   orca_pid="" speechd_pid=""
   return "$status"
 }
@@ -47,6 +64,9 @@ AddVoice "en" "MALE1" "en"
 AddVoice "ja" "MALE1" "ja"
 GenericLanguage "en" "en" "utf-8"
 GenericLanguage "ja" "ja" "utf-8"
+# The C locale's language: without an entry of its own, speech-dispatcher 0.12
+# recodes its texts to Latin-1, and Japanese comes out as question marks.
+GenericLanguage "c" "c" "utf-8"
 CONF
   speech-dispatcher --run-single --timeout 0 --config-dir "$config" --log-dir "$e2e_dir/speechd-logs" \
     >"$e2e_dir/speechd.log" 2>&1 &
@@ -54,22 +74,34 @@ CONF
   poll "speech-dispatcher to listen" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
 }
 
-# Orca, without braille (there is no display for it). Orca runs its event loop
-# in C, where a signal waits for the next event; pyatspi's idle callback, which
-# calls into Python every 10 ms, lets it stop when told to and write its log.
+# Orca, without braille (there is no display for it), its settings its own.
+# Orca up to 48 is given a folder for them and told to leave braille off;
+# Orca 51 has neither option and keeps its settings in GSettings, here in
+# memory. Orca up to 48 runs its event loop in C, where a Python signal
+# handler waits for the next event: pyatspi's idle callback (Orca 43) and a
+# timer of our own (Orca 48, which no longer uses pyatspi) call into Python
+# every few milliseconds, so that it stops when told to and writes its log.
+# Orca 51 handles signals in its event loop itself.
 # Orca renames its process "orca" and will not start beside another Orca of the
 # same user (nor, told to replace it, leave it running): kept under its own
 # name, and blind to the processes named orca of other sessions and tests
 # (its own search for them is a pgrep), it runs beside them.
 start_orca() {
   mkdir -p "$e2e_dir/orca-prefs"
-  # Orca's defaults, but with tool tips presented.
+  # Orca's defaults, but with tool tips presented (Orca up to 48 reads them
+  # from this folder).
   cat >"$e2e_dir/orca-prefs/user-settings.conf" <<'PREFS'
 {"general": {"presentToolTips": true},
  "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}},
  "pronunciations": {}, "keybindings": {}}
 PREFS
-  /usr/bin/python3 -c 'import runpy, subprocess, sys, types, pyatspi
+  local -a options=(--debug-file "$orca_log") settings=()
+  if orca --help 2>&1 | grep -q -- '--user-prefs'; then
+    options+=(--disable braille --user-prefs "$e2e_dir/orca-prefs")
+  else
+    settings=(GSETTINGS_BACKEND=memory XDG_DATA_HOME="$e2e_dir/orca-prefs" XDG_CONFIG_HOME="$e2e_dir/orca-prefs")
+  fi
+  env "${settings[@]}" /usr/bin/python3 -c 'import runpy, subprocess, sys, types, pyatspi
 popen = subprocess.Popen
 subprocess.Popen = lambda command, *arguments, **options: popen(
     "true" if isinstance(command, str) and command.startswith("pgrep ") and command.endswith(" orca") else command,
@@ -77,10 +109,11 @@ subprocess.Popen = lambda command, *arguments, **options: popen(
 start = pyatspi.Registry.start
 pyatspi.Registry.start = lambda *arguments, **options: start(gil=True)
 sys.modules["setproctitle"] = types.SimpleNamespace(setproctitle=lambda name: None)
+from gi.repository import GLib
+GLib.timeout_add(50, lambda: True)
 sys.argv[0] = "orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")' \
-    --disable braille --user-prefs "$e2e_dir/orca-prefs" --debug-file "$orca_log" \
-    >"$e2e_dir/orca.log" 2>&1 &
+    "${options[@]}" >"$e2e_dir/orca.log" 2>&1 &
   orca_pid=$!
   E2E_TIMEOUT=$((E2E_TIMEOUT * 3)) poll "Orca to speak" test -s "$speech"
 }
@@ -112,6 +145,12 @@ for pid in sys.argv[1:]:
 # module ends each utterance with a line "--".
 heard_since() { tail -n +"$1" "$speech"; }
 heard() { heard_since "$1" | grep -qF -- "$2"; }
+# heard_button LINE CAPTION: from line LINE on, a button of that caption is
+# announced: the role is "push button" before at-spi2-core 2.56, "button" from it.
+heard_button() { heard_since "$1" | grep -qE -- "$2 (push )?button"; }
+# heard_window LINE CAPTION: from line LINE on, a window of that caption is
+# announced, on a line of its own: Orca up to 48 adds its role, "frame", Orca 51 does not.
+heard_window() { heard_since "$1" | grep -qE -- "^ ?$2( frame)?\.?\$"; }
 # utterance_after LINE TEXT [N]: from line LINE on, the Nth utterance (the
 # first unless given) that follows the first one holding TEXT.
 utterance_after() {
@@ -165,8 +204,8 @@ start_program LD_PRELOAD="$FROZEN_CLOCK" FROZEN_CLOCK_SECOND="$second"
 await_main_window
 at_desktop_priority
 # The speech server writes full-width digits and signs as half-width ones.
-poll "Orca to read the window's caption" heard 1 "ルナパ 2002 frame"
-poll "Orca to read the button" heard 1 "おみくじを引く push button"
+poll "Orca to read the window's caption" heard_window 1 "ルナパ 2002"
+poll "Orca to read the button" heard_button 1 "おみくじを引く"
 echo "ok: at start Orca reads the caption and the button"
 
 # An arrow key takes the focus to the panel, heard as a panel with what it
@@ -239,11 +278,18 @@ echo "ok: after the press Orca says the grade, the message${cat_name:+, the name
 # caption and role, then what the window shows.
 where_from=$(($(wc -l <"$speech") + 1))
 press_key KP_Enter
-poll "Orca to say where the focus is" heard "$where_from" "閉じる push button"
-where=$(utterance_after "$where_from" "return")
-for part in "$grade" "$message_line" ${cat_name:+"$cat_name"}; do
-  [[ $where == *"$part"* ]] || fail "'where am I' on the button leaves out '$part': $where"
-done
+poll "Orca to say where the focus is" heard_button "$where_from" "閉じる"
+# The key's echo comes first: "return" up to Orca 48, "enter" in Orca 51,
+# which also says the button and the fortune in utterances of their own.
+enter_echo=$(heard_since "$where_from" | head -n1)
+where_says_fortune() {
+  local part
+  for part in "$grade" "$message_line" ${cat_name:+"$cat_name"}; do
+    heard "$where_from" "$part" || return 1
+  done
+}
+where_says_fortune ||
+  E2E_TIMEOUT=2 poll "'where am I' on the button to say the fortune: $(heard_since "$where_from" | tr '\n' ' ')" where_says_fortune
 echo "ok: 'where am I' on the button says its caption and the fortune"
 # The speech module may still be writing pieces of it.
 sleep 1
@@ -289,6 +335,6 @@ done
 # Nothing of the draw is said again, in another utterance, before it is asked for.
 for part in "$grade" "$message_line" ${cat_name:+"$cat_name"} "閉じる"; do
   expect_equal "utterances holding '$part' from the key's echo to 'where am I'" \
-    "$(said_between "space" "return" "$part")" 1
+    "$(said_between "space" "$enter_echo" "$part")" 1
 done
 echo "ok: Orca's log shows no error"

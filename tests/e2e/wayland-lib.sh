@@ -47,19 +47,20 @@ start_weston() {
   fi
 }
 
-# The program's Wayland requests, as WAYLAND_DEBUG writes them to its standard error.
+# The program's Wayland requests, as WAYLAND_DEBUG writes them to its standard
+# error. An object is "interface@id" up to libwayland 1.22, "interface#id" from 1.23.
 wayland_requests() { grep -- '-> ' "$e2e_dir/program.err" || true; }
 
 # A Wayland window of the given title is up: sized, titled and its first picture committed.
 wayland_window_shown() {
   local requests
   requests=$(wayland_requests)
-  [[ $requests == *"xdg_toplevel@"*".set_title(\"$CAPTION\")"* && $requests == *".attach(wl_buffer@"* &&
-    $requests == *"wl_surface@"*".commit()"* ]]
+  [[ $requests == *xdg_toplevel[@#]*".set_title(\"$CAPTION\")"* && $requests == *".attach(wl_buffer"[@#]* &&
+    $requests == *wl_surface[@#]*".commit()"* ]]
 }
 
 # The compositor has shown a picture of the program's.
-wayland_frame_shown() { grep -q 'wl_callback@[0-9]*\.done(' "$e2e_dir/program.err"; }
+wayland_frame_shown() { grep -q 'wl_callback[@#][0-9]*\.done(' "$e2e_dir/program.err"; }
 
 # expect_fixed_wayland_window [WIDTH HEIGHT]: the window is shown with a
 # minimum and a maximum size of its own size, the client area's unless given.
@@ -69,10 +70,10 @@ expect_fixed_wayland_window() {
   local requests
   requests=$(wayland_requests)
   expect_equal "minimum size asked of the compositor" \
-    "$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_min_size(\([0-9]*, [0-9]*\)).*/\1/p' <<<"$requests" | tail -n1)" \
+    "$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_min_size(\([0-9]*, [0-9]*\)).*/\1/p' <<<"$requests" | tail -n1)" \
     "$width, $height"
   expect_equal "maximum size asked of the compositor" \
-    "$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_max_size(\([0-9]*, [0-9]*\)).*/\1/p' <<<"$requests" | tail -n1)" \
+    "$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_max_size(\([0-9]*, [0-9]*\)).*/\1/p' <<<"$requests" | tail -n1)" \
     "$width, $height"
 }
 

@@ -8,7 +8,8 @@ which lie 6 pixels inside the client area. Above the client area stands a title
 bar 30 pixels high in a frame 3 pixels wide (times RATIO). The script prints
 the marks drawn in the bar's last 75 pixels, where the boxes are, one per line
 as "box LEFT-RIGHT" in the bar's own pixels, and whether the caption and the
-icon are drawn; it fails unless the boxes are exactly minimise and close.
+icon are drawn, and "caption darkest LUMA", the darkest pixel of the caption's
+middle part; it fails unless the boxes are exactly minimise and close.
 """
 
 import sys
@@ -84,6 +85,12 @@ def main():
         image, left + 100 * ratio, left + width - 100 * ratio, top, top + TITLE_HEIGHT * ratio, background
     )
     print(f"caption {'drawn' if caption else 'missing'}")
+    darkest = min(
+        luma(image.getpixel((x, y)))
+        for x in range(left + 100 * ratio, left + width - 100 * ratio)
+        for y in range(top, top + TITLE_HEIGHT * ratio)
+    )
+    print(f"caption darkest {darkest}")
     icon = ink_columns(image, left + 8 * ratio, left + 30 * ratio, top + 4 * ratio, top + 26 * ratio, background)
     print(f"icon {'drawn' if icon else 'missing'}")
 

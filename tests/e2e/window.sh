@@ -42,8 +42,8 @@ done
   done
 } >"$e2e_dir/window-icon.txt"
 theme_icon="$install_prefix/share/icons/hicolor/32x32/apps/lunapa2002.png"
-differing=$({ compare -metric AE "txt:$e2e_dir/window-icon.txt" "$theme_icon" null: 2>&1 || true; } |
-  awk '{printf "%d", $1}')
+convert "txt:$e2e_dir/window-icon.txt" "$e2e_dir/window-icon.png"
+differing=$(count_unlike "$e2e_dir/window-icon.png" "$theme_icon")
 expect_equal "pixels of the window's icon unlike the installed theme icon" "$differing" 0
 
 # Not resizable by dragging: the size steps are larger than the screen (or the

@@ -239,6 +239,7 @@ Bytes EncodeJpeg(const QImage& image, const JpegOptions& options)
     jpeg_set_quality(&info, 75, TRUE);
     if (options.progressive)
         jpeg_simple_progression(&info);
+    info.arith_code = options.arithmetic;
     jpeg_start_compress(&info, TRUE);
     if (options.appSegmentBytes > 0) {
         // End-of-image markers throughout: a reader that fails to skip the segment stops at one.

@@ -56,6 +56,7 @@ QImage TestPattern(int width, int height);
 struct JpegOptions {
     bool grey = false;
     bool progressive = false;
+    bool arithmetic = false;         // arithmetic coding in place of Huffman's
     bool cmyk = false;               // four components, the image's red, green, blue and padding bytes as C, M, Y, K
     std::size_t appSegmentBytes = 0; // an APP2 segment of this many bytes, 0 for none
 };

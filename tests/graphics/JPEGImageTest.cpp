@@ -159,6 +159,21 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderDamage{"ZeroWidth", [](Bytes& b) { PutU16(b, FindMarker(b, 0xC0) + 7, 0); }, JERR_EMPTY_IMAGE}),
     [](const testing::TestParamInfo<HeaderDamage>& info) { return std::string(info.param.name); });
 
+// Pictures the library may read, depending on its version and build, and the decoder refuses
+// alike with every one of them.
+class UnsupportedCoding : public testing::TestWithParam<Variant> {};
+
+TEST_P(UnsupportedCoding, IsReportedAtLoad)
+{
+    ExpectJpegError(JERR_ARITH_NOTIMPL,
+                    [&] { vcl::TJPEGImage jpeg(EncodeJpeg(TestPattern(16, 64), GetParam().options)); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnsupportedCoding,
+                         testing::Values(Variant{"Arithmetic", {.arithmetic = true}},
+                                         Variant{"ArithmeticProgressive", {.progressive = true, .arithmetic = true}}),
+                         [](const testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
+
 struct LaterDamage {
     const char* name;
     std::function<void(Bytes&)> change;

@@ -1,11 +1,17 @@
 #include "vcl/qt/TitleBar.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QColor>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +63,41 @@ TEST(TitleBar, ShowsOnlyMinimiseAndCloseAtTheRightEdge)
     EXPECT_EQ(close.right(), window.width() - 9);
     EXPECT_EQ(close.left() - minimise.right(), 6);
     EXPECT_FALSE(HasInk(bar, QRect(minimise.left() - 23, minimise.top(), 18, 18)));
+}
+
+// The darkest grey of the caption's and the boxes' strokes in the bar as it
+// was last painted on the screen, not painted afresh as grab() would.
+int DarkestInkOnScreen(const WindowWithTitleBar& window)
+{
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    int darkest = 255;
+    for (int y = 0; y < TitleBar::Frame().top(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+    return darkest;
+}
+
+TEST(TitleBar, ShowsTheWindowsFocusAsItChanges)
+{
+    WindowWithTitleBar window;
+    QWidget other;
+    other.resize(100, 100);
+    other.move(400, 0);
+    other.show();
+
+    // Strokes of the palette's dark ink while the window is active, of its
+    // dimmed one while another window is, redrawn at every change.
+    const int active = qGray(window.palette().color(QPalette::Active, QPalette::WindowText).rgb());
+    const int dimmed = qGray(window.palette().color(QPalette::Disabled, QPalette::WindowText).rgb());
+    ASSERT_LT(active + 60, dimmed);
+    for (int change = 0; change < 2; ++change) {
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return DarkestInkOnScreen(window) <= active + 30; }))
+            << "active, darkest ink " << DarkestInkOnScreen(window);
+        QApplication::setActiveWindow(&other);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return DarkestInkOnScreen(window) >= dimmed - 30; }))
+            << "inactive, darkest ink " << DarkestInkOnScreen(window);
+    }
 }
 
 TEST(TitleBar, ABoxActsOnlyWhenTheButtonIsLetGoOverIt)

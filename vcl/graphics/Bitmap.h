@@ -29,7 +29,15 @@ public:
 
     // The picture the right way up: Format_BGR888 for 24 bits per pixel, Format_Indexed8 with
     // the colour table for 8 bits.
-    QImage Image() const { return rows_.mirrored(); }
+    QImage Image() const
+    {
+        // flipped() came with Qt 6.9 and replaces mirrored(), which Qt 6.11 warns of.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+        return rows_.flipped(Qt::Vertical);
+#else
+        return rows_.mirrored();
+#endif
+    }
 
     // The rows as the file stores them, bottom row first: in the file where they lie on
     // 4-byte boundaries, else a copy.

@@ -84,7 +84,7 @@ TJPEGImage::TJPEGImage(SharedBytes file) : data_(std::move(file))
 {
     JpegDecompressor decompressor(data_.Span());
     decompressor.Run([this](jpeg_decompress_struct& info) {
-        jpeg_read_header(&info, TRUE);
+        JpegDecompressor::ReadHeader(info);
         multipleScans_ = jpeg_has_multiple_scans(&info);
     });
     const jpeg_decompress_struct& info = decompressor.Info();
@@ -107,7 +107,7 @@ void TJPEGImage::Decode()
     const bool toPalette = DisplayDepth() <= kPaletteDepth;
     JpegDecompressor decompressor(data_.Span());
     decompressor.Run([toPalette](jpeg_decompress_struct& info) {
-        jpeg_read_header(&info, TRUE);
+        JpegDecompressor::ReadHeader(info);
         info.scale_num = 1;
         info.scale_denom = 1;
         // The library's own choice, RGB or grey, is what a bitmap holds; for data of other

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t kChunkBytes = 4096;
 constexpr JOCTET kEndOfImage[] = {0xFF, JPEG_EOI};
+constexpr int kSampleBits = 8;
 
 } // namespace
 
@@ -40,6 +41,15 @@ JpegDecompressor& JpegDecompressor::Of(j_common_ptr info) { return *static_cast<
 JpegDecompressor& JpegDecompressor::Of(j_decompress_ptr info)
 {
     return *static_cast<JpegDecompressor*>(info->client_data);
+}
+
+void JpegDecompressor::ReadHeader(jpeg_decompress_struct& info)
+{
+    jpeg_read_header(&info, TRUE);
+    if (info.data_precision != kSampleBits)
+        ERREXIT1(&info, JERR_BAD_PRECISION, info.data_precision);
+    if (info.arith_code)
+        ERREXIT(&info, JERR_ARITH_NOTIMPL);
 }
 
 void JpegDecompressor::ExitByJump(j_common_ptr info) { std::longjmp(Of(info).error_.exit, 1); }

@@ -42,6 +42,11 @@ public:
 
     const jpeg_decompress_struct& Info() const { return object_.info; }
 
+    // A step for Run: reads the header, requiring an image, and refuses what is not an 8-bit
+    // Huffman-coded picture, however much more the library reads: libjpeg-turbo 3 reads 12-bit
+    // samples, and arithmetic decoding is an option of the library's build.
+    static void ReadHeader(jpeg_decompress_struct& info);
+
 private:
     // Destroys the library object on every path, a failed creation included: the library
     // releases only what it has allocated.

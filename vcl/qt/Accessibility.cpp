@@ -166,7 +166,7 @@ private:
     TGraphicControl& control_;
 };
 
-// Qt 6.4's AT-SPI bridge sends a change of name or description with the
+// The AT-SPI bridge of Qt 6.4, 6.8 and 6.11 sends a change of name or description with the
 // changed object where the new text belongs, which a screen reader cannot
 // speak. Those changes are sent here instead, with their texts, on the
 // bridge's own connection; every other event goes to the bridge. The changes

@@ -2,9 +2,12 @@
 
 #include "vcl/Button.h"
 #include "vcl/qt/ControlSurface.h"
+#include "vcl/qt/KeyRepeat.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
+
+#include <bitset>
 
 namespace vcl {
 namespace {
@@ -23,6 +26,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
+        if (DownBeforeTheFocus(*event)) {
+            ++pressesOfKeyDownBeforeFocus_;
+            return;
+        }
         if (MoveFocusByArrowKey(button_, *event))
             return;
         // One stroke, one press: a held key's repeats press nothing, whether
@@ -44,9 +51,33 @@ protected:
 
     void keyReleaseEvent(QKeyEvent* event) override
     {
+        if (DownBeforeTheFocus(*event)) {
+            if (event->isAutoRepeat())
+                return;
+            downBeforeFocus_.reset(event->nativeScanCode());
+            // The snapshot of the keys is taken when the focus event is
+            // handled, and a stroke that came just after the focus may be
+            // down in it already: one press and its release is that stroke,
+            // while a key held from before repeats, or is only let go.
+            const bool freshStroke = pressesOfKeyDownBeforeFocus_ == 1;
+            pressesOfKeyDownBeforeFocus_ = 0;
+            if (freshStroke && PressesTheButton(*event) && !HasShiftCtrlOrAlt(*event))
+                click();
+            return;
+        }
         if (!event->isAutoRepeat() && event->key() == heldKey_)
             heldKey_ = 0;
         QPushButton::keyReleaseEvent(event);
+    }
+
+    // A key already down when the focus comes was pressed for another
+    // window, as the Return that started the program from a terminal: it
+    // does nothing here until it is let go and struck again.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        downBeforeFocus_ = qt::KeysDown();
+        pressesOfKeyDownBeforeFocus_ = 0;
+        QPushButton::focusInEvent(event);
     }
 
     // A key let go while the focus was elsewhere is released here unseen.
@@ -57,6 +88,17 @@ protected:
     }
 
 private:
+    bool DownBeforeTheFocus(const QKeyEvent& event) const
+    {
+        const auto code = event.nativeScanCode();
+        return code < downBeforeFocus_.size() && downBeforeFocus_.test(code);
+    }
+
+    static bool HasShiftCtrlOrAlt(const QKeyEvent& event)
+    {
+        return (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+    }
+
     static bool PressesTheButton(const QKeyEvent& event)
     {
         return event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
@@ -64,6 +106,8 @@ private:
 
     TButton& button_;
     int heldKey_ = 0;
+    std::bitset<256> downBeforeFocus_;
+    int pressesOfKeyDownBeforeFocus_ = 0;
 };
 
 } // namespace

@@ -50,6 +50,21 @@ public:
         setMouseTracking(true);
     }
     TWinControl& HostedControl() const override { return form_; }
+    bool event(QEvent* event) override
+    {
+        // Moved to a screen of another scale, or its screen's scale changed.
+        const bool ratioMayHaveChanged = event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+                                         || event->type() == QEvent::DevicePixelRatioChange
+#endif
+            ;
+        const bool handled = QWidget::event(event);
+        if (ratioMayHaveChanged && devicePixelRatioF() != ratio_) {
+            ratio_ = devicePixelRatioF();
+            RunEvent([this] { form_.FollowDevicePixelRatio(); });
+        }
+        return handled;
+    }
     ControlSurface* Surface() const { return surface_; }
 
 protected:
@@ -64,8 +79,17 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The window shows no picture until its own bar is in. The swap waits until
+        // Qt is done with the compositor's configure event that exposed the window:
+        // Qt 6.11, hidden and shown again within it, makes a second xdg_surface
+        // for the same wl_surface, and the compositor ends the program (Qt 6.4
+        // and 6.8 take either order).
         if (event->type() == QEvent::Expose && !titleBar_ && QtDrawsTitleBarOfFixedSize()) {
-            DrawOwnTitleBar();
+            if (!ownTitleBarQueued_) {
+                ownTitleBarQueued_ = true;
+                QMetaObject::invokeMethod(
+                    this, [this] { DrawOwnTitleBar(); }, Qt::QueuedConnection);
+            }
             return true;
         }
         return QWidget::eventFilter(watched, event);
@@ -131,6 +155,9 @@ private:
     QScrollArea* scrollArea_;
     ControlSurface* surface_;
     qt::TitleBar* titleBar_ = nullptr;
+    bool ownTitleBarQueued_ = false;
+    // The device pixel ratio the form last laid the window out for.
+    qreal ratio_ = devicePixelRatioF();
 };
 
 } // namespace vcl
@@ -170,16 +197,22 @@ void SetSizeSteps(QWidget& window, QSize base, QSize increment)
     native->setSizeIncrement(increment);
 }
 
+void ForgetSizeSteps(QWidget& window)
+{
+    if (window.windowHandle())
+        SetSizeSteps(window, QSize(), QSize());
+}
+
 void SyncNativeGeometry(QWidget& window)
 {
     if (QWindow* native = window.windowHandle())
         native->setGeometry(window.geometry());
 }
 
-std::optional<QSize> DesktopSize()
+std::optional<QRect> ScreenGeometry(const QWidget& window)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? std::optional(screen->virtualSize()) : std::nullopt;
+    const QScreen* screen = window.screen();
+    return screen ? std::optional(screen->geometry()) : std::nullopt;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "vcl/Form.h"
 #include "vcl/qt/Widget.h"
 
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -36,10 +37,15 @@ void Resize(QWidget& window, QSize size);
 void SetFixedSize(QWidget& window, QSize size);
 // The native window's base size and size increment; empty sizes for none.
 void SetSizeSteps(QWidget& window, QSize base, QSize increment);
+// Sends the native window's size hints without base size and increment, so
+// that the next ones go out in the device pixels of the ratio of now.
+void ForgetSizeSteps(QWidget& window);
 // Gives the native window, if there is one, the place the window has now.
 void SyncNativeGeometry(QWidget& window);
-// The size of the virtual desktop of the primary screen, if there is one.
-std::optional<QSize> DesktopSize();
+// The place and size of the screen the window is on, if there is one. Qt
+// gives a screen's top-left corner in the windowing system's device pixels
+// and its size in the screen's own logical ones.
+std::optional<QRect> ScreenGeometry(const QWidget& window);
 
 // Shows the window in the state; a normal window comes up on top and active.
 void ShowWindow(QWidget& window, TWindowState state);

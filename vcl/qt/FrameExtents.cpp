@@ -213,7 +213,7 @@ public:
         const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
         if (change->window != window_ || change->atom != extents_ || change->state != XCB_PROPERTY_NEW_VALUE)
             return false;
-        if (const auto frame = ReadFrameExtents(connection_, window_, extents_)) {
+        if (const auto frame = ReadFrameExtents(connection_, window_, extents_); frame && !frame->isNull()) {
             done_ = true;
             reported_(*frame);
         }

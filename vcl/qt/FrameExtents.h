@@ -35,9 +35,10 @@ void RequestMaximiseAgain(QWidget& window);
 // as the window manager gives it, at every scale.
 std::optional<QMargins> RequestFrameExtents(QWidget& window);
 
-// Calls back once, the first time the window manager sets the frame extents
-// of the window (_NET_FRAME_EXTENTS): a window manager that starts after the
-// window was placed, or answers late. Watches only on X11; stops watching
+// Calls back once, the first time the window manager sets frame extents of
+// the window (_NET_FRAME_EXTENTS) other than zeros: a window manager that
+// starts after the window was placed, answers late, or answered with no
+// frame before it framed the window. Watches only on X11; stops watching
 // when destroyed. The frame in device pixels.
 class FrameExtentsWatch {
 public:

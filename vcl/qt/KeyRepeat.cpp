@@ -8,6 +8,7 @@
 #include <xcb/xkb.h>
 #undef explicit
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -24,6 +25,21 @@ void ReleaseHeldKeysOnlyWhenLetGo()
         connection,
         xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, detectable, detectable, 0, 0, 0),
         nullptr));
+}
+
+std::bitset<256> KeysDown()
+{
+    std::bitset<256> down;
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return down;
+    xcb_query_keymap_reply_t* keymap = xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
+    if (!keymap)
+        return down;
+    for (std::size_t code = 0; code < down.size(); ++code)
+        down[code] = (keymap->keys[code / 8] >> (code % 8)) & 1;
+    std::free(keymap);
+    return down;
 }
 
 } // namespace vcl::qt

@@ -4,11 +4,16 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QWidget>
 
 #include <cstdio>
+#include <poll.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,8 +23,16 @@ namespace {
 // What Qt said while it opened the display: kept back until it is known
 // whether it could, then passed on as it would have been.
 struct HeldMessage {
+    // What the context names, copied: Qt's own strings may not outlive the call.
+    struct Name {
+        explicit Name(const char* text) : given(text != nullptr), text(text ? text : "") {}
+        const char* get() const { return given ? text.c_str() : nullptr; }
+        bool given;
+        std::string text;
+    };
     QtMsgType type;
-    std::string category;
+    Name file, function, category;
+    int line;
     QString text;
 };
 
@@ -49,34 +62,81 @@ std::string UnopenedDisplay()
     return "display: neither DISPLAY nor WAYLAND_DISPLAY is set";
 }
 
-// Qt ends a program whose display it cannot open with an abort and advice
-// that does not apply; this one ends with one line and exit code 1.
+// Qt (6.4, 6.8 and 6.11 alike) ends a program whose display it cannot open
+// with an abort and advice that does not apply; this one ends with one line
+// and exit code 1.
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        PrintNotice(opening->programPath, "cannot open " + UnopenedDisplay());
+        try {
+            PrintNotice(opening->programPath, "cannot open " + UnopenedDisplay());
+        } catch (...) {
+            PrintNotice(opening->programPath, "cannot open the display");
+        }
         std::_Exit(1);
     }
-    opening->held.push_back({type, context.category ? context.category : "", text});
+    opening->held.push_back({type,
+                             HeldMessage::Name(context.file),
+                             HeldMessage::Name(context.function),
+                             HeldMessage::Name(context.category),
+                             context.line,
+                             text});
+}
+
+// Qt paints in 15 bits of colour or more; on a screen of fewer (an 8-bit
+// PseudoColor X server) every window it paints stays black, and only its
+// painter's warnings would hint at why.
+void SayWhenTheScreenCannotBePainted(const char* programPath)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->depth() >= 15)
+        return;
+    PrintNotice(programPath,
+                "the screen has " + std::to_string(screen->depth())
+                    + "-bit colour, too few for Qt to paint in: the window shows black");
+}
+
+// Qt takes the whole part of the desktop's scale as the device pixel ratio, and forms
+// scale themselves by the pixels per inch that remain: 192 dpi is ratio 2 at 96, 240 is
+// ratio 2 at 120, and 120 or 144 stay at ratio 1. A desktop that names each screen's
+// factor (Plasma on X11 exports QT_SCREEN_SCALE_FACTORS with Xft.dpi at 96 times it) has
+// given the whole scale as the ratio, fraction and all; rounded, Qt would also raise the
+// logical dpi by the fraction of Xft.dpi it rounded off, and the form would scale twice.
+// Unrounded, the dpi that remains is 96, as in any Qt program there. Qt 6's own default
+// policy (6.4 to 6.11) passes every fractional ratio through.
+Qt::HighDpiScaleFactorRoundingPolicy ScaleFactorRoundingPolicy()
+{
+    return qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS") ? Qt::HighDpiScaleFactorRoundingPolicy::Floor
+                                                                  : Qt::HighDpiScaleFactorRoundingPolicy::PassThrough;
 }
 
 } // namespace
 
-void PrintNotice(const char* programPath, const std::string& text)
+void PrintNotice(const char* programPath, const std::string& text) { PrintNotice(programPath, text.c_str()); }
+
+void PrintNotice(const char* programPath, const char* text) noexcept
 {
-    const std::string path(programPath);
-    std::fprintf(stderr, "%s: %s\n", path.substr(path.find_last_of('/') + 1).c_str(), text.c_str());
-    std::fflush(stderr);
+    const char* slash = std::strrchr(programPath, '/');
+    // Made without allocating, for the line that says memory ran out; one
+    // too long for the buffer is cut, and still ends its line.
+    char line[1024];
+    const int length = std::snprintf(line, sizeof line, "%s: %s\n", slash ? slash + 1 : programPath, text);
+    if (length <= 0)
+        return;
+    const std::size_t size = std::min(std::size_t(length), sizeof line - 1);
+    line[size - 1] = '\n';
+    // Written at once or not at all: a stderr that nobody reads, closed or
+    // full, neither ends the program nor holds it up.
+    pollfd target{STDERR_FILENO, POLLOUT, 0};
+    if (::poll(&target, 1, 0) == 1 && (target.revents & POLLOUT) != 0) [[maybe_unused]]
+        const ssize_t written = ::write(STDERR_FILENO, line, size);
 }
 
 void QtApplicationDeleter::operator()(QApplication* application) const { delete application; }
 
 QtApplicationHandle CreateQtApplication(int& argc, char** argv)
 {
-    // Qt takes the whole part of the desktop's scale as the device pixel ratio, and forms
-    // scale themselves by the pixels per inch that remain: 192 dpi is ratio 2 at 96, 240
-    // is ratio 2 at 120, and 120 or 144 stay at ratio 1.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(ScaleFactorRoundingPolicy());
     DisplayOpening displayOpening{argv[0], nullptr, {}};
     opening = &displayOpening;
     displayOpening.passOn = qInstallMessageHandler(HoldMessage);
@@ -85,8 +145,11 @@ QtApplicationHandle CreateQtApplication(int& argc, char** argv)
     opening = nullptr;
     for (const HeldMessage& message : displayOpening.held)
         displayOpening.passOn(
-            message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()), message.text);
+            message.type,
+            QMessageLogContext(message.file.get(), message.line, message.function.get(), message.category.get()),
+            message.text);
     ReleaseHeldKeysOnlyWhenLetGo();
+    SayWhenTheScreenCannotBePainted(argv[0]);
     return application;
 }
 

@@ -18,8 +18,10 @@ using QtApplicationHandle = std::unique_ptr<QApplication, QtApplicationDeleter>;
 // Where no display opens, the program ends here, with one line on stderr
 // naming the display, and exit code 1.
 QtApplicationHandle CreateQtApplication(int& argc, char** argv);
-// One line on stderr, after the program's name as a terminal shows it.
+// One line on stderr, after the program's name as a terminal shows it. The
+// second form allocates nothing.
 void PrintNotice(const char* programPath, const std::string& text);
+void PrintNotice(const char* programPath, const char* text) noexcept;
 // Handles events until the loop is told to exit.
 void RunEventLoop();
 void SetApplicationIcon(const QIcon& icon);

@@ -15,10 +15,32 @@ namespace {
 // end. It stays open for the whole process, as the handlers stay installed.
 int signalPipe[2] = {-1, -1};
 
+// How long the orderly end may take once a signal came. It waits on the
+// display, which a stopped X server or a hung remote session never answers,
+// and on Qt, which under scarce memory may wait for ever on a thread that
+// never started; the program keeps no data, so cutting it short loses none.
+constexpr unsigned kOrderlyEndSeconds = 2;
+volatile std::sig_atomic_t deadlineSet = 0;
+
+void EndAtDeadline(int) { ::_exit(0); }
+
 void NoteSignal(int)
 {
+    if (!deadlineSet) {
+        deadlineSet = 1;
+        ::alarm(kOrderlyEndSeconds);
+    }
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+void Catch(int signal, void (*handler)(int))
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signal, &action, nullptr);
 }
 
 } // namespace
@@ -27,14 +49,19 @@ void CatchSessionEndSignals()
 {
     if (signalPipe[0] >= 0)
         return;
+    // Without the pipe the loop never hears of a signal, and the deadline
+    // alone ends the run.
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
-        return;
-    struct sigaction action {};
-    action.sa_handler = NoteSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
+        signalPipe[0] = signalPipe[1] = -1;
+    Catch(SIGALRM, EndAtDeadline);
+    Catch(SIGTERM, NoteSignal);
+    Catch(SIGHUP, NoteSignal);
+}
+
+void CancelEndDeadline()
+{
+    ::alarm(0);
+    deadlineSet = 0;
 }
 
 TSessionEnd::TSessionEnd(std::function<void()> endSession) : endSession_(std::move(endSession))

@@ -104,11 +104,14 @@ void TitleBar::mouseReleaseEvent(QMouseEvent* event)
         window()->showMinimized();
 }
 
-void TitleBar::changeEvent(QEvent* event)
+bool TitleBar::event(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange)
+    // Its window's activation reaches the bar as the window's children hear of
+    // it: Qt repaints them only where the palette's active and inactive colours
+    // differ, and the bar's dimmed ink is the palette's disabled one.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         update();
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
 }
 
 } // namespace vcl::qt

@@ -7,9 +7,9 @@
 namespace vcl::qt {
 
 // The title bar a window of fixed size draws itself where a Wayland
-// compositor leaves title bars to the program. The one Qt draws there offers
-// a maximise box to every window, and a fixed-size window can do nothing with
-// it. This one looks the same, with only what such a window can do: the icon
+// compositor leaves title bars to the program. The one Qt draws there (6.4,
+// 6.8 and 6.11 alike) offers a maximise box to every window, and a fixed-size
+// window can do nothing with it. This one looks the same, with only what such a window can do: the icon
 // and caption, then the minimise and close boxes. A drag on the rest moves
 // the window.
 class TitleBar : public QWidget {
@@ -29,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     Box BoxAt(QPointF point) const;

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace vcl {
 
 TWinControl* HostedControlOf(QWidget* widget)
@@ -82,6 +84,12 @@ QPoint MapFromGlobal(const QWidget& widget, QPoint globalPoint) { return widget.
 
 QWidget* WidgetAt(QPoint globalPoint) { return QApplication::widgetAt(globalPoint); }
 
-QPoint PointerPosition() { return QCursor::pos(); }
+std::optional<QPoint> PointerPosition()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool overOwnWindow
+        = std::any_of(windows.begin(), windows.end(), [](const QWidget* window) { return window->underMouse(); });
+    return overOwnWindow ? std::optional(QCursor::pos()) : std::nullopt;
+}
 
 } // namespace vcl::qt

@@ -61,6 +61,9 @@ std::optional<QPoint> MapToAncestor(const QWidget& widget, const QWidget& ancest
 QPoint MapFromGlobal(const QWidget& widget, QPoint globalPoint);
 // The widget under a point of the screen, or null.
 QWidget* WidgetAt(QPoint globalPoint);
-QPoint PointerPosition();
+// Where the pointer is, while it is over one of the program's windows. A Wayland
+// program hears of the pointer only over its own surfaces, and Qt keeps the
+// last place it heard of after the pointer has left them.
+std::optional<QPoint> PointerPosition();
 
 } // namespace vcl::qt
