@@ -96,6 +96,27 @@ in_chroot() { chroot "$chroot_dir" env -i PATH=/usr/local/sbin:/usr/local/bin:/u
 as_builder() { chroot --userspec=1000:1000 "$chroot_dir" env -i PATH=/usr/local/bin:/usr/bin:/bin \
   HOME=/build LC_ALL=C.UTF-8 "$@"; }
 
+# ensure_system_with NAME PACKAGE...: sets kept_system to the tarball of the
+# base system with PACKAGEs installed, kept under a name that changes with
+# them, made unless kept.
+ensure_system_with() {
+  ensure_base_system
+  local name=$1 key started=$SECONDS
+  shift
+  key=$(sha256sum <<<"$*" | cut -c1-12)
+  kept_system="$cache/$distribution-$name-$key.tar.gz"
+  if [[ -s $kept_system ]]; then
+    echo "ok: the $name system kept in $kept_system serves"
+    return
+  fi
+  unpack_chroot "$base"
+  { in_chroot apt-get update -q && in_chroot apt-get install -y -q --no-install-recommends "$@"; } \
+    >"$e2e_dir/$name-tools.log" 2>&1 || fail "installing the $name tools failed: $(tail -n 30 "$e2e_dir/$name-tools.log")"
+  unmount_chroot
+  keep_tarball "$chroot_dir" "$kept_system"
+  echo "ok: installed the $name tools and kept the $name system as $kept_system ($((SECONDS - started)) s)"
+}
+
 # ensure_build_system SOURCE_DIR: sets build_system to the tarball of the base
 # system with what building the package needs (build-essential and the
 # Build-Depends of SOURCE_DIR/debian/control), fakeroot (which dpkg before

@@ -22,29 +22,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/chroot.sh"
 # the metainfo with appstream's appstreamcli).
 check_tools=(lintian devscripts appstream)
 
-# ensure_check_system: sets check_system to the tarball of the base system
-# with the check tools, made unless kept.
-ensure_check_system() {
-  local key
-  key=$(sha256sum <<<"${check_tools[*]}" | cut -c1-12)
-  check_system="$cache/$distribution-check-$key.tar.gz"
-  if [[ -s $check_system ]]; then
-    echo "ok: the check system kept in $check_system serves"
-    return
-  fi
-  local started=$SECONDS
-  unpack_chroot "$base"
-  { in_chroot apt-get update -q && in_chroot apt-get install -y -q --no-install-recommends "${check_tools[@]}"; } \
-    >"$e2e_dir/check-tools.log" 2>&1 || fail "installing the check tools failed: $(tail -n 30 "$e2e_dir/check-tools.log")"
-  unmount_chroot
-  keep_tarball "$chroot_dir" "$check_system"
-  echo "ok: installed the check tools and kept the check system as $check_system ($((SECONDS - started)) s)"
-}
-
 debian_version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
 rm -rf "$package_dir"
 ensure_build_system "$source_dir"
-ensure_check_system
+ensure_system_with check "${check_tools[@]}"
+check_system=$kept_system
 tarball=$("$source_dir/scripts/make-release.sh" --work-tree "$e2e_dir")
 # On every core the machine has, as a build daemon would.
 build_package "$tarball" /build/first 022 UTC "parallel=$(nproc)" dpkg-buildpackage -us -uc

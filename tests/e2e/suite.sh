@@ -41,27 +41,8 @@ readonly -a tests=(
   "screen-reader-1 180 bash screen-reader.sh 1700000006 爆吉 買ったばかりのポーチにネコキックされても怒ら まこちゃん"
 )
 
-# ensure_test_system: sets test_system to the tarball of the base system with
-# the tools, made unless kept.
-ensure_test_system() {
-  ensure_base_system
-  local key
-  key=$(sha256sum <<<"${tools[*]}" | cut -c1-12)
-  test_system="$cache/$distribution-e2e-$key.tar.gz"
-  if [[ -s $test_system ]]; then
-    echo "ok: the test system kept in $test_system serves"
-    return
-  fi
-  local started=$SECONDS
-  unpack_chroot "$base"
-  { in_chroot apt-get update -q && in_chroot apt-get install -y -q --no-install-recommends "${tools[@]}"; } \
-    >"$e2e_dir/tools.log" 2>&1 || fail "installing the test tools failed: $(tail -n 30 "$e2e_dir/tools.log")"
-  unmount_chroot
-  keep_tarball "$chroot_dir" "$test_system"
-  echo "ok: installed the test tools and kept the test system as $test_system ($((SECONDS - started)) s)"
-}
-
-ensure_test_system
+ensure_system_with e2e "${tools[@]}"
+test_system=$kept_system
 started=$SECONDS
 unpack_chroot "$test_system"
 # Mesa and the compositors look at the devices; the screen reader's
