@@ -8,14 +8,7 @@ of that caption with a push button named BUTTON."""
 import sys
 
 import pyatspi
-
-
-def walk(accessible):
-    yield accessible
-    for index in range(accessible.childCount):
-        child = accessible.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child)
+from atspi_walk import walk
 
 
 def main():

@@ -12,6 +12,7 @@ that caption."""
 import sys
 
 import pyatspi
+from atspi_walk import walk
 
 
 def escaped(text):
@@ -20,14 +21,6 @@ def escaped(text):
 
 def role(accessible):
     return str(pyatspi.Role(int(accessible.getRole()))).removeprefix("ROLE_").lower().replace("_", " ")
-
-
-def walk(accessible):
-    yield accessible
-    for index in range(accessible.childCount):
-        child = accessible.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child)
 
 
 def main():
