@@ -30,15 +30,20 @@ void PreferX11InWaylandSession()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-// A notice written to a stderr that nobody reads any more (a closed pipe)
-// must not end the program: the write fails, and the program goes on.
-void IgnoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
-
 // Logging off or a kill ends the program normally from the first instant
 // the program can act: before the libraries it uses set themselves up, and
-// so before main. So does a broken pipe stop being fatal.
-[[gnu::used, gnu::section(".preinit_array")]] constexpr void (*kBeforeMain[])()
-    = {vcl::CatchSessionEndSignals, IgnoreBrokenPipes};
+// so before main. A notice written to a stderr that nobody reads any more (a
+// closed pipe) must not end it either: the write fails, and the program goes on.
+void BeforeMain()
+{
+    vcl::CatchSessionEndSignals();
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+// One entry, a single pointer: the loader calls every slot of the section,
+// and an array of two would be laid 16-byte aligned after the sanitizer's
+// own entry, with an empty slot between them.
+[[gnu::used, gnu::section(".preinit_array")]] constexpr void (*kBeforeMain)() = BeforeMain;
 
 // One line on stderr for a failure that no box could show: memory that ran
 // out, or whatever else escaped the application's own report.
