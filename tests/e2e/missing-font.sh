@@ -69,7 +69,14 @@ echo "ok: the window showed and closed with stderr a closed pipe"
 # how the run goes on is GLib's, which may abort for want of a descriptor.
 echo "--- ulimit -n 6 to 10"
 unread=0
-for limit in 6 7 8 9 10; do
+# The sanitizers' runtime holds descriptors of its own and stops the program
+# at these limits before fontconfig is reached.
+limits=(6 7 8 9 10)
+if [[ -n ${E2E_SANITIZED:-} ]]; then
+  echo "skip: the sanitized program cannot start with so few descriptors"
+  limits=()
+fi
+for limit in "${limits[@]}"; do
   start_program_under bash -c 'ulimit -n "$0" && exec "$@"' "$limit"
   sleep 2
   program_ended || kill -s TERM "$program_pid" 2>/dev/null || true
@@ -83,4 +90,4 @@ for limit in 6 7 8 9 10; do
   fi
   echo "ok: at ulimit -n $limit: $(grep '^lunapa2002:' "$e2e_dir/program.err" || true)"
 done
-((unread > 0)) || fail "fontconfig read its files at every limit: nothing was tried"
+((${#limits[@]} == 0 || unread > 0)) || fail "fontconfig read its files at every limit: nothing was tried"
