@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <optional>
 
 namespace vcl {
@@ -57,10 +58,14 @@ bool IsStandIn(const QFont& font) { return QFontInfo(font).family().compare(font
 
 TCellFit FitToCell(const QFont& font, int cellHeight)
 {
-    if (!IsStandIn(font) || font.pixelSize() <= 0)
+    // The fit renders the sample size by size, from no larger than the cell
+    // down: a line taller than any label's on a screen is left as Qt lays
+    // it out.
+    constexpr int kTallestFittedCell = 256;
+    if (!IsStandIn(font) || font.pixelSize() <= 0 || cellHeight < 2 || cellHeight > kTallestFittedCell)
         return {font, QFontMetrics(font).ascent()};
     QFont fitted = font;
-    for (int size = font.pixelSize(); size > 0; --size) {
+    for (int size = std::min(font.pixelSize(), cellHeight); size > 0; --size) {
         fitted.setPixelSize(size);
         const std::optional<TInkRows> ink = InkRowsOf(fitted);
         if (!ink)
