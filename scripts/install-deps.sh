@@ -13,7 +13,7 @@ apt-cache show --no-all-versions dpkg >/dev/null 2>&1 || "${as_root[@]}" apt-get
 packages=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev libxcb-xkb-dev fonts-ipafont-gothic)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-             xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick
+             xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick xsettingsd
              appstream desktop-file-utils dpkg-dev file wmctrl lintian piuparts debootstrap
              clang clang-format llvm strace valgrind libjpeg-turbo-progs hyperfine
              dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-gi python3-pil orca speech-dispatcher

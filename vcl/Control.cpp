@@ -189,7 +189,33 @@ void TControl::ScaleBy(int multiplier, int divider)
     // The font after the bounds, so that a control sized by its text
     // measures itself in the new font last.
     if (!parentFont_)
-        font_.SetSize(MulDiv(font_.Size(), multiplier, divider));
+        font_.ScaleSize(multiplier, divider);
+}
+
+void TControl::KeepDesign()
+{
+    designBounds_ = bounds_;
+    designFontHeight_ = font_.Height();
+    designParentFont_ = parentFont_;
+}
+
+void TControl::ScaleDesign(int pixelsPerInch, int multiplier, int divider)
+{
+    // What the program chose in points after the definition was read is
+    // chosen again at the new resolution, after the design is scaled.
+    const std::optional<int> chosenSize = font_.ChosenSize();
+    font_.SetPixelsPerInch(pixelsPerInch);
+    if (designParentFont_)
+        SetParentFont(true);
+    else if (!chosenSize)
+        font_.SetHeight(designFontHeight_);
+    SetBounds(designBounds_.left(), designBounds_.top(), designBounds_.width(), designBounds_.height());
+    if (multiplier != divider)
+        TControl::ScaleBy(multiplier, divider);
+    if (chosenSize)
+        font_.SetSize(*chosenSize);
+    // A control sized by its text measures it again.
+    Loaded();
 }
 
 // ---- TGraphicControl ------------------------------------------------------
@@ -336,6 +362,26 @@ void TWinControl::ScaleBy(int multiplier, int divider)
     for (TControl* control : std::vector<TControl*>(controls_))
         control->ScaleBy(multiplier, divider);
     TControl::ScaleBy(multiplier, divider);
+}
+
+void TWinControl::KeepDesign()
+{
+    for (TControl* control : controls_)
+        control->KeepDesign();
+    TControl::KeepDesign();
+}
+
+void TWinControl::ScaleDesign(int pixelsPerInch, int multiplier, int divider)
+{
+    // The control's own font first, which its children may take.
+    TControl::ScaleDesign(pixelsPerInch, multiplier, divider);
+    ScaleChildrenDesign(pixelsPerInch, multiplier, divider);
+}
+
+void TWinControl::ScaleChildrenDesign(int pixelsPerInch, int multiplier, int divider)
+{
+    for (TControl* control : std::vector<TControl*>(controls_))
+        control->ScaleDesign(pixelsPerInch, multiplier, divider);
 }
 
 void TWinControl::BoundsChanged(const QRect&)

@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,17 @@ public:
     // control's own with them.
     virtual void ScaleBy(int multiplier, int divider);
 
+    // Keeps place, size and font as the definition gave them, which a new
+    // resolution scales again from: scaling what was scaled would drift.
+    virtual void KeepDesign();
+    // Back to the kept design, scaled by multiplier / divider for a screen of
+    // that many pixels per inch; a size the program chose in points since
+    // stays that size in points.
+    virtual void ScaleDesign(int pixelsPerInch, int multiplier, int divider);
+
 protected:
+    int DesignFontHeight() const { return designFontHeight_; }
+
     virtual void BoundsChanged(const QRect& oldBounds) { (void)oldBounds; }
     virtual void VisibleChanged() {}
     virtual void ColorChanged() { Invalidate(); }
@@ -102,6 +113,9 @@ private:
     bool showHint_ = false;
     bool parentShowHint_ = true;
     std::string caption_;
+    QRect designBounds_;
+    int designFontHeight_ = 0;
+    bool designParentFont_ = true;
 };
 
 // A control without a window of its own: its parent paints it on its surface.
@@ -168,8 +182,11 @@ public:
     virtual void PaintWindow(TCanvas& canvas);
 
     void ScaleBy(int multiplier, int divider) override;
+    void KeepDesign() override;
+    void ScaleDesign(int pixelsPerInch, int multiplier, int divider) override;
 
 protected:
+    void ScaleChildrenDesign(int pixelsPerInch, int multiplier, int divider);
     void SetHandle(qt::WidgetHandle widget);
     void PaintControls(TCanvas& canvas);
     // A direct child changed its place, size or visibility.

@@ -75,6 +75,8 @@ TFont::TFont(const TFont& other)
 
 TFont& TFont::operator=(const TFont& other)
 {
+    // The height is the other font's now, not one chosen in points.
+    chosenSize_.reset();
     if (SameLook(other))
         return *this;
     name_ = other.name_;
@@ -95,7 +97,16 @@ bool TFont::SameLook(const TFont& other) const
 
 int TFont::Size() const { return -MulDiv(height_, 72, pixelsPerInch_); }
 
-void TFont::SetSize(int points) { SetHeight(-MulDiv(points, pixelsPerInch_, 72)); }
+void TFont::SetSize(int points)
+{
+    SetHeight(-MulDiv(points, pixelsPerInch_, 72));
+    chosenSize_ = points;
+}
+
+void TFont::ScaleSize(int multiplier, int divider)
+{
+    SetHeight(-MulDiv(MulDiv(Size(), multiplier, divider), pixelsPerInch_, 72));
+}
 
 void TFont::SetName(const std::string& name)
 {
@@ -115,6 +126,7 @@ void TFont::SetCharset(TFontCharset charset)
 
 void TFont::SetHeight(int height)
 {
+    chosenSize_.reset();
     if (height_ != height) {
         height_ = height;
         Changed();

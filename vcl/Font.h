@@ -3,6 +3,7 @@
 #include "vcl/Colors.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QFont;
@@ -28,7 +29,8 @@ std::string MissingFaceNotice();
 
 // A font as the window's controls keep it. A negative Height is the character
 // height in pixels without internal leading; Size is in points, converted
-// through the pixels per inch the screen had when the font was made.
+// through the pixels per inch of the screen, as it was when the font was made
+// or as the screen last changed it.
 class TFont {
 public:
     TFont();
@@ -42,11 +44,19 @@ public:
     TFontStyles Style() const { return style_; }
     TColor Color() const { return color_; }
     int PixelsPerInch() const { return pixelsPerInch_; }
+    // The size in points that SetSize last gave the font, unless its height
+    // was set since: a size in points follows the screen's resolution.
+    std::optional<int> ChosenSize() const { return chosenSize_; }
 
     void SetName(const std::string& name);
     void SetCharset(TFontCharset charset);
     void SetHeight(int height);
     void SetSize(int points);
+    // Scales the size in points by multiplier / divider, as a new resolution
+    // does: not a size chosen in points.
+    void ScaleSize(int multiplier, int divider);
+    // The screen's resolution changed; the height stays.
+    void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
     void SetStyle(TFontStyles style);
     void SetColor(TColor color);
 
@@ -70,6 +80,7 @@ private:
     TFontStyles style_;
     TColor color_ = clWindowText;
     int pixelsPerInch_;
+    std::optional<int> chosenSize_;
 };
 
 } // namespace vcl

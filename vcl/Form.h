@@ -80,7 +80,9 @@ private:
     // Chains the widgets of the windowed controls in tab order, each
     // control's children among themselves.
     void ApplyTabOrder() const;
-    void ScaleToScreen();
+    // The design scaled to the screen's resolution of now; the client size
+    // that goes with it.
+    QSize ScaleToScreen();
     void ApplyFrameStyle();
     void PlaceOnDesktop();
     void CentreWithFrame(const QMargins& frame);
@@ -88,6 +90,9 @@ private:
     void FollowClientSize();
     // The window keeps its size in logical pixels at a new device pixel ratio.
     void FollowDevicePixelRatio();
+    // The screen's resolution or device pixel ratio changed: at a new
+    // resolution the form is laid out anew, and the window keeps its size.
+    void FollowScreenScale();
     // With AutoScroll, a range past the client area brings up its scroll bar.
     void UpdateScrollRange();
     bool ClientGrown() const;
@@ -102,6 +107,8 @@ private:
     bool autoScroll_ = true;
     bool scaled_ = true;
     int designPixelsPerInch_ = 96;
+    // The screen's resolution the form was last scaled for.
+    int scaledPixelsPerInch_ = 96;
     int designTextHeight_ = 0;
     QSize designClientSize_;
     // The client size the window keeps while it is not maximised.

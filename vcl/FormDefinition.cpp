@@ -30,24 +30,29 @@ void TForm::ReadDefinition(const std::string& className, const THandlerTable& ha
 
     ReadFormObject(*this, definition, handlers);
     ApplyTabOrder();
-    if (scaled_)
-        ScaleToScreen();
-    SetClientSize(designClientSize_.width(), designClientSize_.height());
+    KeepDesign();
+    const QSize client = ScaleToScreen();
+    SetClientSize(client.width(), client.height());
 }
 
-void TForm::ScaleToScreen()
+QSize TForm::ScaleToScreen()
 {
-    const int pixelsPerInch = ScreenPixelsPerInch();
-    if (pixelsPerInch != designPixelsPerInch_)
-        Font().SetHeight(MulDiv(Font().Height(), pixelsPerInch, designPixelsPerInch_));
+    // From the design each time, as a start at this resolution lays it out:
+    // scaling what was scaled before would drift.
+    scaledPixelsPerInch_ = ScreenPixelsPerInch();
+    if (!scaled_)
+        return designClientSize_;
+    Font().SetPixelsPerInch(scaledPixelsPerInch_);
+    Font().SetHeight(MulDiv(DesignFontHeight(), scaledPixelsPerInch_, designPixelsPerInch_));
     // The height of "0" in the form font: its character cell.
     const int textHeight = Font().CellHeight();
-    if (designTextHeight_ <= 0 || textHeight == designTextHeight_)
-        return;
-    for (int index = 0; index < ControlCount(); ++index)
-        Controls(index)->ScaleBy(textHeight, designTextHeight_);
-    designClientSize_ = QSize(MulDiv(designClientSize_.width(), textHeight, designTextHeight_),
-                              MulDiv(designClientSize_.height(), textHeight, designTextHeight_));
+    if (designTextHeight_ <= 0) {
+        ScaleChildrenDesign(scaledPixelsPerInch_, 1, 1);
+        return designClientSize_;
+    }
+    ScaleChildrenDesign(scaledPixelsPerInch_, textHeight, designTextHeight_);
+    return {MulDiv(designClientSize_.width(), textHeight, designTextHeight_),
+            MulDiv(designClientSize_.height(), textHeight, designTextHeight_)};
 }
 
 } // namespace vcl

@@ -2,6 +2,7 @@
 // it be dragged, and what it takes to maximise it all the same.
 
 #include "vcl/Form.h"
+#include "vcl/Screen.h"
 #include "vcl/qt/FormWindow.h"
 #include "vcl/qt/FrameExtents.h"
 
@@ -68,6 +69,13 @@ void TForm::FollowDevicePixelRatio()
     if (windowState_ == TWindowState::wsNormal)
         qt::Resize(*window_, fixedClientSize_);
     UpdateScrollRange();
+}
+
+void TForm::FollowScreenScale()
+{
+    if (ScreenPixelsPerInch() != scaledPixelsPerInch_)
+        fixedClientSize_ = ScaleToScreen();
+    FollowDevicePixelRatio();
 }
 
 void TForm::FollowClientSize()

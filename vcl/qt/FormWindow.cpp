@@ -1,6 +1,7 @@
 #include "vcl/qt/FormWindow.h"
 
 #include "vcl/Events.h"
+#include "vcl/Screen.h"
 #include "vcl/qt/ControlSurface.h"
 #include "vcl/qt/TitleBar.h"
 
@@ -8,10 +9,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QWindow>
+
+#include <cmath>
 
 namespace vcl {
 namespace {
@@ -48,6 +52,19 @@ public:
         surface_->setMouseTracking(true);
         scrollArea_->setWidget(surface_);
         setMouseTracking(true);
+        // The desktop may change the screens' resolution while the program
+        // runs (GNOME's settings daemon through XSETTINGS), and with it their
+        // device pixel ratio. The window looks once Qt is done with the change.
+        const auto followScreen = [this](QScreen* screen) {
+            connect(screen,
+                    &QScreen::logicalDotsPerInchChanged,
+                    this,
+                    &FormWindow::FollowScreenScale,
+                    Qt::QueuedConnection);
+        };
+        for (QScreen* screen : QGuiApplication::screens())
+            followScreen(screen);
+        connect(qGuiApp, &QGuiApplication::screenAdded, this, followScreen);
     }
     TWinControl& HostedControl() const override { return form_; }
     bool event(QEvent* event) override
@@ -128,6 +145,27 @@ protected:
     }
 
 private:
+    void FollowScreenScale()
+    {
+        const int pixelsPerInch = int(std::lround(screen()->logicalDotsPerInchY()));
+        const bool ratioChanged = devicePixelRatioF() != ratio_;
+        if (pixelsPerInch == ScreenPixelsPerInch() && !ratioChanged)
+            return;
+        // A ratio the window has not yet followed is one that Qt changed
+        // without an event to the window (Qt 6.4, on the same screen): Qt
+        // neither draws it anew nor lets go of what its styles keep drawn (a
+        // button's bevel), which they key by the size in logical pixels alone.
+        // The window is told as Qt tells it of a move to another screen, which
+        // draws it all anew.
+        if (ratioChanged) {
+            ratio_ = devicePixelRatioF();
+            QPixmapCache::clear();
+            emit windowHandle()->screenChanged(windowHandle()->screen());
+        }
+        SetScreenPixelsPerInch(pixelsPerInch);
+        RunEvent([this] { form_.FollowScreenScale(); });
+    }
+
     // Qt draws the title bar of a Wayland window where the compositor leaves
     // it to the program, and gives the window a frame then.
     bool QtDrawsTitleBarOfFixedSize() const
