@@ -234,4 +234,63 @@ TEST(MainWindowScaling, TheLabelMeasuresItselfInItsScaledFont)
     EXPECT_EQ(form->label->Top(), 344);
 }
 
+struct ResolutionChangeCase {
+    int builtAt;
+    bool pressed;
+    int labelFontHeightAt96;
+    int clientWidthBuilt;
+};
+
+// Built at another resolution, then told that its screen has 96 pixels per
+// inch (the offscreen screen's own): the form is laid out again from its
+// design, not scaled back from what it was, and is what a start at 96
+// builds, to the pixel. The label's own font is the design's -13 again (from
+// 144 scaled back it would be 7 points, 9 pixels); once a press set it to 9
+// points, it stays 9 points at the new resolution.
+TEST(MainWindowScaling, ANewResolutionOfTheScreenLaysTheDesignOutAgain)
+{
+    const ResolutionChangeCase cases[] = {
+        {120, true, -12, 375},
+        {144, false, -13, 450},
+    };
+    QScreen* offscreen = QGuiApplication::primaryScreen();
+    ASSERT_EQ(offscreen->logicalDotsPerInchY(), 96);
+    for (const ResolutionChangeCase& change : cases) {
+        SCOPED_TRACE(testing::Message() << "built at " << change.builtAt << (change.pressed ? ", pressed" : ""));
+        const test_support::ScreenResolution screen(change.builtAt);
+        // The first press in second 0 draws fortune 3, in the small font.
+        auto form = std::make_unique<TForm1>(nullptr, [] { return 0u; });
+        form->AfterConstruction();
+        if (change.pressed)
+            form->Button1Click(nullptr);
+        ASSERT_EQ(form->ClientWidth(), change.clientWidthBuilt);
+
+        emit offscreen->logicalDotsPerInchChanged(offscreen->logicalDotsPerInch());
+        EXPECT_TRUE(test_support::WaitUntil([&] { return form->ClientWidth() == 300; }, 2000))
+            << "client width " << form->ClientWidth();
+        EXPECT_EQ(form->ClientHeight(), 331);
+        EXPECT_EQ(ScreenPixelsPerInch(), 96);
+        EXPECT_EQ(form->Font().Height(), -12);
+        EXPECT_EQ(form->Button1->Font().Height(), -12);
+        EXPECT_EQ(form->label->Font().Height(), change.labelFontHeightAt96);
+        const PlaceCase places[] = {
+            {"Bevel1", "Form1", {5, 220, 290, 80}},
+            {"Panel1", "Form1", {5, 5, 290, 210}},
+            {"title", "Panel1", {5, 5, 280, 200}},
+            {"Image3", "Panel1", {5, 5, 280, 200}},
+            {"Button1", "Form1", {104, 304, 95, 25}},
+        };
+        for (const PlaceCase& place : places) {
+            auto* control = dynamic_cast<TControl*>(form->FindComponent(place.name));
+            ASSERT_NE(control, nullptr) << place.name;
+            EXPECT_EQ(control->BoundsRect(), place.bounds) << place.name;
+        }
+        EXPECT_EQ(form->Button1->Handle()->geometry(), QRect(104, 304, 95, 25));
+        EXPECT_EQ(form->label->Left(), 16);
+        EXPECT_EQ(form->label->Top(), 229);
+        if (!change.pressed)
+            EXPECT_EQ(form->label->BoundsRect(), QRect(16, 229, 4, 13)) << "the empty label, measured again";
+    }
+}
+
 } // namespace
