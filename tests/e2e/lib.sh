@@ -294,6 +294,21 @@ frame_geometry() {
   frame_height=$((client_height + frame_top + frame_bottom))
 }
 
+window_geometry() { # ID: prints "X,Y WIDTHxHEIGHT"
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {printf "%d,%d %dx%d", x, y, w, h}'
+}
+
+# The program's viewable windows other than the main one: the hint window.
+hint_windows() {
+  local shown
+  for shown in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
+    [[ $shown == "$window" ]] || echo "$shown"
+  done
+  return 0
+}
+hint_shown() { [[ -n $(hint_windows) ]]; }
+
 net_wm_state() { xprop -id "$window" -notype _NET_WM_STATE; }
 
 wm_state() { # Normal, Iconic or Withdrawn

@@ -25,21 +25,6 @@ scaled_screen() {
   mixed_blocks=$(sed -n 's/^mixed blocks //p' <<<"$report")
 }
 
-# The program's viewable windows other than the main one: the hint window.
-hint_windows() {
-  local shown
-  for shown in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
-    [[ $shown == "$window" ]] || echo "$shown"
-  done
-  return 0
-}
-hint_shown() { [[ -n $(hint_windows) ]]; }
-
-window_geometry() { # ID: prints "X,Y WIDTHxHEIGHT"
-  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
-    /Width:/ {w = $2} /Height:/ {h = $2} END {printf "%d,%d %dx%d", x, y, w, h}'
-}
-
 start_desktop 2048x1536x24
 
 # check_setting NAME ENVIRONMENT XFT_DPI RATIO N: one scale setting, its

@@ -3,7 +3,8 @@
 # QT_SCREEN_SCALE_FACTORS: L at 100 % and R at 200 %. The window opens centred
 # on L, in L's pixels; moved to R by the window manager it keeps its design
 # size in logical pixels, twice as many device pixels, with the title picture
-# doubled pixel for pixel and the button in view; maximised and restored there
+# doubled pixel for pixel and the button in view, the hint of the picture 20
+# logical pixels below a resting pointer; maximised and restored there
 # it comes back to that size; moved back to L it is 300 x 331 again; a press
 # and a press end it with exit code 0.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -48,6 +49,15 @@ expect_equal "outer place, centred on L" "$frame_x,$frame_y" \
 
 xdotool windowmove "$window" $((R_LEFT + 300)) 200
 on_screen 2
+# A hand rests on the title picture, which lies at (10, 10) in the form: its
+# hint shows 20 logical pixels below the pointer, 40 of R's device pixels.
+x=$((client_x + 2 * 70)) y=$((client_y + 2 * 50))
+move_pointer "$x" "$y"
+poll "the hint to show on R" hint_shown
+hint=$(window_geometry "$(hint_windows | head -n1)")
+expect_equal "the hint's corner under the pointer at $x,$y on R" "${hint%% *}" "$x,$((y + 40))"
+move_pointer 0 0
+poll "the hint to go" eval '! hint_shown'
 local_normal=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 poll "the window to be maximised" is_maximised
