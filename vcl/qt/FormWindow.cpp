@@ -160,7 +160,8 @@ private:
         if (ratioChanged) {
             ratio_ = devicePixelRatioF();
             QPixmapCache::clear();
-            emit windowHandle()->screenChanged(windowHandle()->screen());
+            if (QWindow* window = windowHandle())
+                emit window->screenChanged(window->screen());
         }
         SetScreenPixelsPerInch(pixelsPerInch);
         RunEvent([this] { form_.FollowScreenScale(); });
