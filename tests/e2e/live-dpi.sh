@@ -5,8 +5,9 @@
 # setting is first met by a start at it; changed to it live, the window must
 # then show that start's client size and the same pixels, the title picture
 # enlarged as that setting's ratio wants; maximised and restored at 120 dpi it
-# comes back to that size; back at 96 dpi it is 300 x 331 and shows what it
-# showed before any change; a press and a press end it with exit code 0.
+# comes back to that size; set back to 96 dpi while maximised and restored, it
+# is 300 x 331 and shows what it showed before any change; a press and a press
+# end it with exit code 0.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 command -v xsettingsd >/dev/null || fail "xsettingsd is not installed (scripts/install-deps.sh --test)"
 
@@ -90,7 +91,12 @@ shows_setting 120 restored-120
 set_desktop_dpi 192
 same_as_fresh_start 192
 
+# Back to 96 while maximised: restored, the window has the size of 96.
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+poll "the window to be maximised" is_maximised
 set_desktop_dpi 96
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+poll "the window to be restored" is_normal
 shows_setting 96 after
 expect_equal "pixels unlike before the changes" "$(count_unlike "$e2e_dir/before.png" "$e2e_dir/after.png")" 0
 ratio=1
