@@ -42,7 +42,9 @@ protected:
                      iface->role(),
                      iface->text(QAccessible::Name).toStdString(),
                      iface->text(QAccessible::Description).toStdString(),
-                     bool(iface->state().invisible)};
+                     bool(iface->state().invisible),
+                     {},
+                     {}};
         if (event->type() == QAccessible::TextUpdated) {
             auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
             got.removed = update->textRemoved().toStdString();

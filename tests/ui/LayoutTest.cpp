@@ -288,8 +288,9 @@ TEST(MainWindowScaling, ANewResolutionOfTheScreenLaysTheDesignOutAgain)
         EXPECT_EQ(form->Button1->Handle()->geometry(), QRect(104, 304, 95, 25));
         EXPECT_EQ(form->label->Left(), 16);
         EXPECT_EQ(form->label->Top(), 229);
-        if (!change.pressed)
+        if (!change.pressed) {
             EXPECT_EQ(form->label->BoundsRect(), QRect(16, 229, 4, 13)) << "the empty label, measured again";
+        }
     }
 }
 
