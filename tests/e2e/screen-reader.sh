@@ -198,7 +198,8 @@ said_before_keypad_enter() {
       speech = index($0, "SPEECH OUTPUT: ") > 0
       if (index($0, first)) started = 1
     }
-    started && /PROCESS.*KP_Enter/ { exit }
+    # The key as Orca up to 43 logs it, and as Orca 48 and later do.
+    started && (/keyval_name=\(KP_Enter\)/ || /PROCESS.*KP_Enter/) { exit }
     started && speech && index($0, text) { holds = 1 }
     END { print count + holds }' "$orca_log"
 }
@@ -220,13 +221,18 @@ echo "ok: at start Orca reads the caption and the button"
 # "Where am I" there tells the way back, which Tab takes.
 title_shows="毛糸玉にじゃれる白黒の猫"
 orca_release=$(orca --version 2>&1 | grep -oE '[0-9]+' | head -n1)
+# The button's description, said at start, names the picture too: heard
+# before the key.
+poll "Orca to read what the window shows" heard 1 "楽しい、楽しい、ルナパだよ"
 panel_from=$(($(speech_lines) + 1))
 press_key Down
 # The panel's own description tells it from the button, whose description
 # also names the picture.
 panel_description="Space と Enter はここでは何もしません"
 poll "Orca to read the panel (speech.log holds what it said)" heard "$panel_from" "$panel_description"
-panel_said=$(utterance_holding "$panel_from" "$panel_description")
+# The panel as Orca says it, up to its description (Orca up to 47 says that
+# apart).
+panel_said=$(heard_since "$panel_from" | awk -v last="$panel_description" '{ print } index($0, last) { exit }')
 [[ $panel_said == *"$title_shows"* ]] || fail "the panel is heard without what it shows: $panel_said"
 if ((orca_release < 48)); then
   [[ $panel_said == *panel* ]] || fail "the panel is heard without its role: $panel_said"
