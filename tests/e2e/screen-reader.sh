@@ -216,7 +216,7 @@ poll "Orca to read the button" heard_button 1 "おみくじを引く"
 echo "ok: at start Orca reads the caption and the button"
 
 # An arrow key takes the focus to the panel, heard by what it shows and, from
-# Orca up to 47, as a panel: Orca 48 and later speak a panel's role only when
+# Orca 43, as a panel: Orca 48 and later speak a panel's role only when
 # it holds the widget that has the focus, never for the panel itself.
 # "Where am I" there tells the way back, which Tab takes.
 title_shows="毛糸玉にじゃれる白黒の猫"
@@ -230,7 +230,7 @@ press_key Down
 # also names the picture.
 panel_description="Space と Enter はここでは何もしません"
 poll "Orca to read the panel (speech.log holds what it said)" heard "$panel_from" "$panel_description"
-# The panel as Orca says it, up to its description (Orca up to 47 says that
+# The panel as Orca says it, up to its description (Orca 43 says that
 # apart).
 panel_said=$(heard_since "$panel_from" | awk -v last="$panel_description" '{ print } index($0, last) { exit }')
 [[ $panel_said == *"$title_shows"* ]] || fail "the panel is heard without what it shows: $panel_said"
@@ -278,10 +278,6 @@ sleep 1
 after=$(utterance_after "$press_from" "space")
 caption=$(utterance_after "$press_from" "space" 2)
 echo "heard after the press: ${after//$'\n'/ / } // $caption"
-# Orca up to 47 says the new caption alone; Orca 48 and later say the
-# focused button again, by its new caption.
-[[ $caption =~ ^閉じる(\ (push\ )?button)?\.?$ ]] || fail "after the draw Orca says '$caption', not the new caption"
-echo "ok: after the draw Orca says the new caption: $caption"
 
 last=-1
 for part in "$grade" "$message_line" ${cat_name:+"$cat_name"}; do
@@ -296,6 +292,10 @@ if [[ -z $cat_name ]]; then
     [[ $after != *"$other"* ]] || fail "the cat '$other' is heard for a fortune without a cat"
   done
 fi
+# Orca 43 says the new caption alone; Orca 48 and later say the
+# focused button again, by its new caption.
+[[ $caption =~ ^閉じる(\ (push\ )?button)?\.?$ ]] || fail "after the draw Orca says '$caption', not the new caption"
+echo "ok: after the draw Orca says the new caption: $caption"
 echo "ok: after the press Orca says the grade, the message${cat_name:+, the name of the cat}, in that order, then the new caption"
 
 # "Where am I" (the keypad's Enter, echoed as "return") on the button: its
