@@ -85,7 +85,8 @@ CONF
 # Orca renames its process "orca" and will not start beside another Orca of the
 # same user (nor, told to replace it, leave it running): kept under its own
 # name, and blind to the processes named orca of other sessions and tests
-# (its own search for them is a pgrep), it runs beside them.
+# (its own search for them is a pgrep, a shell command up to Orca 48 and a
+# list of words in Orca 51), it runs beside them.
 start_orca() {
   mkdir -p "$e2e_dir/orca-prefs"
   # Orca's defaults, but with tool tips presented (Orca up to 48 reads them
@@ -108,9 +109,11 @@ PREFS
   fi
   env "${settings[@]}" /usr/bin/python3 -c 'import runpy, subprocess, sys, types, pyatspi
 popen = subprocess.Popen
+def searches_for_orca(command):
+    words = command.split() if isinstance(command, str) else list(command)
+    return words[:1] == ["pgrep"] and words[-1:] == ["orca"]
 subprocess.Popen = lambda command, *arguments, **options: popen(
-    "true" if isinstance(command, str) and command.startswith("pgrep ") and command.endswith(" orca") else command,
-    *arguments, **options)
+    "true" if searches_for_orca(command) else command, *arguments, **options)
 start = pyatspi.Registry.start
 pyatspi.Registry.start = lambda *arguments, **options: start(gil=True)
 sys.modules["setproctitle"] = types.SimpleNamespace(setproctitle=lambda name: None)
