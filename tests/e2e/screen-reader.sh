@@ -76,8 +76,8 @@ CONF
 
 # Orca, without braille (there is no display for it), its settings its own.
 # Orca up to 48 is given a folder for them and told to leave braille off;
-# Orca 51 has neither option and keeps its settings in GSettings, here in
-# memory. Orca up to 48 runs its event loop in C, where a Python signal
+# Orca 51 has neither option and keeps its settings in GSettings, here in a
+# key file. Orca up to 48 runs its event loop in C, where a Python signal
 # handler waits for the next event: pyatspi's idle callback (Orca 43) and a
 # timer of our own (Orca 48, which no longer uses pyatspi) call into Python
 # every few milliseconds, so that it stops when told to and writes its log.
@@ -85,11 +85,12 @@ CONF
 # Orca renames its process "orca" and will not start beside another Orca of the
 # same user (nor, told to replace it, leave it running): kept under its own
 # name, and blind to the processes named orca of other sessions and tests
-# (its own search for them is a pgrep), it runs beside them.
+# (its own search for them is a pgrep, a shell command up to Orca 48 and a
+# list of words in Orca 51), it runs beside them.
 start_orca() {
   mkdir -p "$e2e_dir/orca-prefs"
   # Orca's defaults, but with tool tips presented (Orca up to 48 reads them
-  # from this folder).
+  # from this folder, Orca 51 from GSettings).
   cat >"$e2e_dir/orca-prefs/user-settings.conf" <<'PREFS'
 {"general": {"presentToolTips": true},
  "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}},
@@ -99,13 +100,20 @@ PREFS
   if orca --help 2>&1 | grep -q -- '--user-prefs'; then
     options+=(--disable braille --user-prefs "$e2e_dir/orca-prefs")
   else
-    settings=(GSETTINGS_BACKEND=memory XDG_DATA_HOME="$e2e_dir/orca-prefs" XDG_CONFIG_HOME="$e2e_dir/orca-prefs")
+    # Orca 51 reads its settings from GSettings, here from a key file of the
+    # test's own: its defaults, with tool tips presented.
+    mkdir -p "$e2e_dir/orca-prefs/glib-2.0/settings"
+    printf '[org/gnome/orca/default/mouse-review]\npresent-tooltips=true\n' \
+      >"$e2e_dir/orca-prefs/glib-2.0/settings/keyfile"
+    settings=(GSETTINGS_BACKEND=keyfile XDG_DATA_HOME="$e2e_dir/orca-prefs" XDG_CONFIG_HOME="$e2e_dir/orca-prefs")
   fi
   env "${settings[@]}" /usr/bin/python3 -c 'import runpy, subprocess, sys, types, pyatspi
 popen = subprocess.Popen
+def searches_for_orca(command):
+    words = command.split() if isinstance(command, str) else list(command)
+    return words[:1] == ["pgrep"] and words[-1:] == ["orca"]
 subprocess.Popen = lambda command, *arguments, **options: popen(
-    "true" if isinstance(command, str) and command.startswith("pgrep ") and command.endswith(" orca") else command,
-    *arguments, **options)
+    "true" if searches_for_orca(command) else command, *arguments, **options)
 start = pyatspi.Registry.start
 pyatspi.Registry.start = lambda *arguments, **options: start(gil=True)
 sys.modules["setproctitle"] = types.SimpleNamespace(setproctitle=lambda name: None)
@@ -182,17 +190,19 @@ orca_said_after() {
     }
     taking' "$orca_log"
 }
-# said_between FIRST LAST TEXT: how many of the utterances in Orca's log, from
-# the one that begins with FIRST up to the one that begins with LAST, hold TEXT.
-said_between() {
-  awk -v first="SPEECH OUTPUT: '$1" -v last="SPEECH OUTPUT: '$2" -v text="$3" '
+# said_before_keypad_enter FIRST TEXT: how many of the utterances in Orca's
+# log, from the one that begins with FIRST up to Orca's handling of the next
+# press of the keypad's Enter, hold TEXT.
+said_before_keypad_enter() {
+  awk -v first="SPEECH OUTPUT: '$1" -v text="$2" '
     /^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\./ {
       if (holds) count++
       holds = 0
       speech = index($0, "SPEECH OUTPUT: ") > 0
       if (index($0, first)) started = 1
-      if (started && index($0, last)) exit
     }
+    # The key as Orca up to 43 logs it, and as Orca 48 and later do.
+    started && (/keyval_name=\(KP_Enter\)/ || /PROCESS.*KP_Enter/) { exit }
     started && speech && index($0, text) { holds = 1 }
     END { print count + holds }' "$orca_log"
 }
@@ -208,15 +218,29 @@ poll "Orca to read the window's caption" heard_window 1 "ルナパ 2002"
 poll "Orca to read the button" heard_button 1 "おみくじを引く"
 echo "ok: at start Orca reads the caption and the button"
 
-# An arrow key takes the focus to the panel, heard as a panel with what it
-# shows; "where am I" there tells the way back, which Tab takes.
+# An arrow key takes the focus to the panel, heard by what it shows and, from
+# Orca 43, as a panel: Orca 48 and later speak a panel's role only when
+# it holds the widget that has the focus, never for the panel itself.
+# "Where am I" there tells the way back, which Tab takes.
 title_shows="毛糸玉にじゃれる白黒の猫"
+orca_release=$(orca --version 2>&1 | grep -oE '[0-9]+' | head -n1)
+# The button's description, said at start, names the picture too: heard
+# before the key.
+poll "Orca to read what the window shows" heard 1 "楽しい、楽しい、ルナパだよ"
 panel_from=$(($(speech_lines) + 1))
 press_key Down
-poll "Orca to read the panel" heard "$panel_from" "panel"
-panel_said=$(utterance_holding "$panel_from" "panel")
+# The panel's own description tells it from the button, whose description
+# also names the picture.
+panel_description="Space と Enter はここでは何もしません"
+poll "Orca to read the panel (speech.log holds what it said)" heard "$panel_from" "$panel_description"
+# The panel as Orca says it, up to its description (Orca 43 says that
+# apart).
+panel_said=$(heard_since "$panel_from" | awk -v last="$panel_description" '{ print } index($0, last) { exit }')
 [[ $panel_said == *"$title_shows"* ]] || fail "the panel is heard without what it shows: $panel_said"
-echo "ok: on the panel Orca says what it shows: ${panel_said//$'\n'/ / }"
+if ((orca_release < 48)); then
+  [[ $panel_said == *panel* ]] || fail "the panel is heard without its role: $panel_said"
+fi
+echo "ok: on the panel Orca $orca_release says what it shows: ${panel_said//$'\n'/ / }"
 where_from=$(($(speech_lines) + 1))
 press_key KP_Enter
 poll "'where am I' on the panel to tell the way back" heard "$where_from" "Tab キーでボタンに戻ります"
@@ -257,7 +281,6 @@ sleep 1
 after=$(utterance_after "$press_from" "space")
 caption=$(utterance_after "$press_from" "space" 2)
 echo "heard after the press: ${after//$'\n'/ / } // $caption"
-expect_equal "what is heard after the draw" "$caption" "閉じる"
 
 last=-1
 for part in "$grade" "$message_line" ${cat_name:+"$cat_name"}; do
@@ -272,6 +295,10 @@ if [[ -z $cat_name ]]; then
     [[ $after != *"$other"* ]] || fail "the cat '$other' is heard for a fortune without a cat"
   done
 fi
+# Orca 43 says the new caption alone; Orca 48 and later say the
+# focused button again, by its new caption.
+[[ $caption =~ ^閉じる(\ (push\ )?button)?\.?$ ]] || fail "after the draw Orca says '$caption', not the new caption"
+echo "ok: after the draw Orca says the new caption: $caption"
 echo "ok: after the press Orca says the grade, the message${cat_name:+, the name of the cat}, in that order, then the new caption"
 
 # "Where am I" (the keypad's Enter, echoed as "return") on the button: its
@@ -279,9 +306,6 @@ echo "ok: after the press Orca says the grade, the message${cat_name:+, the name
 where_from=$(($(wc -l <"$speech") + 1))
 press_key KP_Enter
 poll "Orca to say where the focus is" heard_button "$where_from" "閉じる"
-# The key's echo comes first: "return" up to Orca 48, "enter" in Orca 51,
-# which also says the button and the fortune in utterances of their own.
-enter_echo=$(heard_since "$where_from" | head -n1)
 where_says_fortune() {
   local part
   for part in "$grade" "$message_line" ${cat_name:+"$cat_name"}; do
@@ -335,6 +359,6 @@ done
 # Nothing of the draw is said again, in another utterance, before it is asked for.
 for part in "$grade" "$message_line" ${cat_name:+"$cat_name"} "閉じる"; do
   expect_equal "utterances holding '$part' from the key's echo to 'where am I'" \
-    "$(said_between "space" "$enter_echo" "$part")" 1
+    "$(said_before_keypad_enter "space" "$part")" 1
 done
 echo "ok: Orca's log shows no error"

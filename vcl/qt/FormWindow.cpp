@@ -104,8 +104,9 @@ protected:
         if (event->type() == QEvent::Expose && !titleBar_ && QtDrawsTitleBarOfFixedSize()) {
             if (!ownTitleBarQueued_) {
                 ownTitleBarQueued_ = true;
+                const qt::TitleBar::Look look = qt::TitleBar::LookOfQtFrame(windowHandle()->frameMargins());
                 QMetaObject::invokeMethod(
-                    this, [this] { DrawOwnTitleBar(); }, Qt::QueuedConnection);
+                    this, [this, look] { DrawOwnTitleBar(look); }, Qt::QueuedConnection);
             }
             return true;
         }
@@ -174,19 +175,21 @@ private:
         return minimumSize() == maximumSize() && !windowHandle()->frameMargins().isNull();
     }
 
-    // Qt's title bar goes, and the window grows by the frame of its own round
-    // the same client area. The window has shown no picture yet: it is shown
-    // anew, as a window without Qt's frame and of its new size from the
-    // start, which the compositor sees before any picture of it.
-    void DrawOwnTitleBar()
+    // Qt's title bar goes, and the window grows by the frame of its own, of
+    // the look of Qt's, round the same client area. The window has shown no
+    // picture yet: it is shown anew, as a window without Qt's frame and of
+    // its new size from the start, which the compositor sees before any
+    // picture of it.
+    void DrawOwnTitleBar(qt::TitleBar::Look look)
     {
         const QSize client = contentsRect().size();
+        const QMargins frame = qt::TitleBar::Frame(look);
         hide();
         overrideWindowFlags(windowFlags() | Qt::FramelessWindowHint);
         windowHandle()->setFlags(windowFlags());
-        setContentsMargins(qt::TitleBar::Frame());
-        titleBar_ = new qt::TitleBar(this);
-        setFixedSize(client.grownBy(qt::TitleBar::Frame()));
+        setContentsMargins(frame);
+        titleBar_ = new qt::TitleBar(this, look);
+        setFixedSize(client.grownBy(frame));
         show();
     }
 
