@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -173,6 +174,11 @@ private:
 // made while one event is handled go out together when it has been, one
 // signal a text an object, a description before the name: a screen reader
 // speaks what the focused object now describes, then what it is now called.
+// Orca 51 takes a name change before a description change that came first,
+// and, re-reading the focused object for its new name, takes its new
+// description as already known; a screen reader that listens for
+// announcements (Orca 48 and later) hears the description announced, then
+// the name and description changes, which it no longer needs to speak.
 struct TextChange {
     QAccessible::Id object;
     bool name = false;
@@ -220,21 +226,70 @@ void SendVisibilityChange(QAccessibleInterface* iface)
         SendObjectEvent(bus, object, QStringLiteral("StateChanged"), state, shown, 0);
 }
 
+// Whether a client of the bus listens for announcements, as the registry
+// knows from the events its clients asked for. A registry that does not
+// answer in time counts as no.
+bool AnnouncementsHeard(const QDBusConnection& bus)
+{
+    const QString announcement = QStringLiteral("object:announcement");
+    const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
+                                                                       QStringLiteral("/org/a11y/atspi/registry"),
+                                                                       QStringLiteral("org.a11y.atspi.Registry"),
+                                                                       QStringLiteral("GetRegisteredEvents")),
+                                        QDBus::Block,
+                                        250);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    const QDBusArgument events = reply.arguments().constFirst().value<QDBusArgument>();
+    bool heard = false;
+    events.beginArray();
+    while (!events.atEnd()) {
+        QString listener;
+        QString event;
+        events.beginStructure();
+        events >> listener >> event;
+        events.endStructure();
+        // A listener for "object:" or for every event hears announcements too.
+        if (announcement.startsWith(event) && (event.isEmpty() || event.endsWith(u':') || event == announcement))
+            heard = true;
+    }
+    events.endArray();
+    return heard;
+}
+
+void SendAnnouncement(const QDBusConnection& bus, QAccessible::Id object, const QString& text)
+{
+    constexpr int politely = 1; // ATSPI_LIVE_POLITE: after what is being said
+    SendObjectEvent(bus, object, QStringLiteral("Announcement"), QString(), politely, text);
+}
+
 void SendPendingTextChanges()
 {
     const std::vector<TextChange> changes = std::exchange(PendingTextChanges(), {});
     const QDBusConnection bus = ScreenReaderBus();
     if (!bus.isConnected())
         return;
+    std::optional<bool> announcementsHeard;
     for (const TextChange& change : changes) {
         QAccessibleInterface* iface = QAccessible::accessibleInterface(change.object);
         if (!iface || !iface->isValid())
             continue;
-        if (change.description)
-            SendPropertyChange(
-                bus, change.object, QStringLiteral("accessible-description"), iface->text(QAccessible::Description));
+        const QString description = iface->text(QAccessible::Description);
+        bool describedFirst = change.description;
+        if (change.description && change.name && !description.isEmpty()) {
+            if (!announcementsHeard)
+                announcementsHeard = AnnouncementsHeard(bus);
+            if (*announcementsHeard) {
+                SendAnnouncement(bus, change.object, description);
+                describedFirst = false;
+            }
+        }
+        if (describedFirst)
+            SendPropertyChange(bus, change.object, QStringLiteral("accessible-description"), description);
         if (change.name)
             SendPropertyChange(bus, change.object, QStringLiteral("accessible-name"), iface->text(QAccessible::Name));
+        if (change.description && !describedFirst)
+            SendPropertyChange(bus, change.object, QStringLiteral("accessible-description"), description);
     }
 }
 
