@@ -249,8 +249,12 @@ bool AnnouncementsHeard(const QDBusConnection& bus)
         events.beginStructure();
         events >> listener >> event;
         events.endStructure();
-        // A listener for "object:" or for every event hears announcements too.
-        if (announcement.startsWith(event) && (event.isEmpty() || event.endsWith(u':') || event == announcement))
+        // The registry names an event as the bus does ("Object:Announcement:"),
+        // and a listener for every event of a kind ("Object:") hears it too.
+        QString kind = event.toLower();
+        while (kind.endsWith(u':'))
+            kind.chop(1);
+        if (kind.isEmpty() || kind == announcement || announcement.startsWith(kind + u':'))
             heard = true;
     }
     events.endArray();
