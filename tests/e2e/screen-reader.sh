@@ -207,7 +207,21 @@ said_before_keypad_enter() {
     END { print count + holds }' "$orca_log"
 }
 
+# review_key KEY: a flat review key pressed as a hand presses it, held until
+# Orca has spoken. Orca 51 begins a review afresh, from the focus, when the
+# key's release reached it before it acted on the press, as a press and
+# release sent back to back do; auto-repeat is off, so a held key repeats
+# nothing.
+review_key() {
+  local from=$(($(speech_lines) + 1))
+  poll "the main window to be active" window_active "$window"
+  xdotool keydown "$1"
+  poll "Orca to read the line above" heard "$from" "--"
+  xdotool keyup "$1"
+}
+
 start_desktop
+xset r off
 start_speech
 start_orca
 start_program LD_PRELOAD="$FROZEN_CLOCK" FROZEN_CLOCK_SECOND="$second"
@@ -263,8 +277,7 @@ echo "ok: the pointer resting on the picture is heard as its hint"
 # that Orca has looked at it; then back to following the focus.
 review_from=$(($(speech_lines) + 1))
 for step in 1 2 3 4 5 6; do
-  press_key KP_Home
-  poll "Orca to read the line above" heard "$((review_from + step - 1))" "--"
+  review_key KP_Home
   heard "$review_from" "$title_shows" && break
 done
 heard "$review_from" "$title_shows" || fail "flat review before the draw does not reach the title picture"
@@ -322,8 +335,7 @@ sleep 1
 # message is read line by line, each line apart, up to the picture.
 review_from=$(($(wc -l <"$speech") + 1))
 for step in 1 2 3 4 5 6; do
-  press_key KP_Home
-  poll "Orca to read the line above" heard "$((review_from + step - 1))" "--"
+  review_key KP_Home
   heard "$review_from" "$grade" && break
 done
 sleep 1
