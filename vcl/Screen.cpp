@@ -14,16 +14,15 @@ namespace {
 
 int& PixelsPerInchSetting()
 {
-    static int pixelsPerInch = [] {
-        const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
-        return screen ? int(std::lround(screen->logicalDotsPerInchY())) : 96;
-    }();
+    static int pixelsPerInch = PixelsPerInchOf(qGuiApp ? QGuiApplication::primaryScreen() : nullptr);
     return pixelsPerInch;
 }
 
 } // namespace
 
 int ScreenPixelsPerInch() { return PixelsPerInchSetting(); }
+
+int PixelsPerInchOf(const QScreen* screen) { return screen ? int(std::lround(screen->logicalDotsPerInchY())) : 96; }
 
 void SetScreenPixelsPerInch(int pixelsPerInch) { PixelsPerInchSetting() = pixelsPerInch; }
 

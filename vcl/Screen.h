@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class QScreen;
+
 namespace vcl {
 
 // The screen's logical pixels per inch, read once from the primary screen
@@ -13,6 +15,8 @@ namespace vcl {
 // convert points to pixels through it.
 int ScreenPixelsPerInch();
 void SetScreenPixelsPerInch(int pixelsPerInch);
+// A screen's logical pixels per inch as a whole number; 96 without a screen.
+int PixelsPerInchOf(const QScreen* screen);
 
 // a * b / c rounded to the nearest whole number, halves away from zero;
 // -1 where c is 0 or the result is no int.

@@ -15,8 +15,6 @@
 #include <QShowEvent>
 #include <QWindow>
 
-#include <cmath>
-
 namespace vcl {
 namespace {
 
@@ -148,7 +146,7 @@ protected:
 private:
     void FollowScreenScale()
     {
-        const int pixelsPerInch = int(std::lround(screen()->logicalDotsPerInchY()));
+        const int pixelsPerInch = PixelsPerInchOf(screen());
         const bool ratioChanged = devicePixelRatioF() != ratio_;
         if (pixelsPerInch == ScreenPixelsPerInch() && !ratioChanged)
             return;
