@@ -279,20 +279,19 @@ void SendPendingTextChanges()
         if (!iface || !iface->isValid())
             continue;
         const QString description = iface->text(QAccessible::Description);
-        bool describedFirst = change.description;
+        bool announced = false;
         if (change.description && change.name && !description.isEmpty()) {
             if (!announcementsHeard)
                 announcementsHeard = AnnouncementsHeard(bus);
-            if (*announcementsHeard) {
-                SendAnnouncement(bus, change.object, description);
-                describedFirst = false;
-            }
+            announced = *announcementsHeard;
         }
-        if (describedFirst)
+        if (announced)
+            SendAnnouncement(bus, change.object, description);
+        else if (change.description)
             SendPropertyChange(bus, change.object, QStringLiteral("accessible-description"), description);
         if (change.name)
             SendPropertyChange(bus, change.object, QStringLiteral("accessible-name"), iface->text(QAccessible::Name));
-        if (change.description && !describedFirst)
+        if (announced)
             SendPropertyChange(bus, change.object, QStringLiteral("accessible-description"), description);
     }
 }
