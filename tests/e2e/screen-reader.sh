@@ -310,7 +310,11 @@ if [[ -z $cat_name ]]; then
 fi
 # Orca 43 says the new caption alone; Orca 48 and later say the
 # focused button again, by its new caption.
-[[ $caption =~ ^閉じる(\ (push\ )?button)?\.?$ ]] || fail "after the draw Orca says '$caption', not the new caption"
+if ((orca_release < 48)); then
+  expect_equal "what is heard after the draw" "$caption" "閉じる"
+else
+  [[ $caption =~ ^閉じる(\ (push\ )?button)?\.?$ ]] || fail "after the draw Orca says '$caption', not the new caption"
+fi
 echo "ok: after the draw Orca says the new caption: $caption"
 echo "ok: after the press Orca says the grade, the message${cat_name:+, the name of the cat}, in that order, then the new caption"
 
