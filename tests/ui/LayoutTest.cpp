@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -26,23 +27,27 @@ struct PlaceCase {
     QRect bounds;
 };
 
+// Every control's place at 96 pixels per inch, in definition order; the
+// label's as it measures its empty text.
+constexpr PlaceCase kPlacesAt96[] = {
+    {"Bevel1", "Form1", {5, 220, 290, 80}},
+    {"label", "Form1", {16, 229, 4, 13}},
+    {"Panel1", "Form1", {5, 5, 290, 210}},
+    {"title", "Panel1", {5, 5, 280, 200}},
+    {"Image1", "Panel1", {5, 5, 280, 200}},
+    {"Image2", "Panel1", {5, 5, 280, 200}},
+    {"Image3", "Panel1", {5, 5, 280, 200}},
+    {"Image4", "Panel1", {5, 5, 280, 200}},
+    {"Image5", "Panel1", {5, 5, 280, 200}},
+    {"Image6", "Panel1", {5, 5, 280, 200}},
+    {"Image7", "Panel1", {5, 5, 280, 200}},
+    {"Image8", "Panel1", {5, 5, 280, 200}},
+    {"Button1", "Form1", {104, 304, 95, 25}},
+};
+
 TEST_F(MainWindowLayout, EveryControlHasItsPlaceAndSizeAt96PixelsPerInch)
 {
-    const PlaceCase places[] = {
-        {"Bevel1", "Form1", {5, 220, 290, 80}},
-        {"label", "Form1", {16, 229, 4, 13}},
-        {"Panel1", "Form1", {5, 5, 290, 210}},
-        {"title", "Panel1", {5, 5, 280, 200}},
-        {"Image1", "Panel1", {5, 5, 280, 200}},
-        {"Image2", "Panel1", {5, 5, 280, 200}},
-        {"Image3", "Panel1", {5, 5, 280, 200}},
-        {"Image4", "Panel1", {5, 5, 280, 200}},
-        {"Image5", "Panel1", {5, 5, 280, 200}},
-        {"Image6", "Panel1", {5, 5, 280, 200}},
-        {"Image7", "Panel1", {5, 5, 280, 200}},
-        {"Image8", "Panel1", {5, 5, 280, 200}},
-        {"Button1", "Form1", {104, 304, 95, 25}},
-    };
+    const auto& places = kPlacesAt96;
     ASSERT_EQ(form->ComponentCount(), int(std::size(places)));
     for (int index = 0; index < form->ComponentCount(); ++index) {
         const PlaceCase& place = places[index];
@@ -273,14 +278,10 @@ TEST(MainWindowScaling, ANewResolutionOfTheScreenLaysTheDesignOutAgain)
         EXPECT_EQ(form->Font().Height(), -12);
         EXPECT_EQ(form->Button1->Font().Height(), -12);
         EXPECT_EQ(form->label->Font().Height(), change.labelFontHeightAt96);
-        const PlaceCase places[] = {
-            {"Bevel1", "Form1", {5, 220, 290, 80}},
-            {"Panel1", "Form1", {5, 5, 290, 210}},
-            {"title", "Panel1", {5, 5, 280, 200}},
-            {"Image3", "Panel1", {5, 5, 280, 200}},
-            {"Button1", "Form1", {104, 304, 95, 25}},
-        };
-        for (const PlaceCase& place : places) {
+        // The label measures its text, empty or drawn: checked below.
+        for (const PlaceCase& place : kPlacesAt96) {
+            if (std::string_view(place.name) == "label")
+                continue;
             auto* control = dynamic_cast<TControl*>(form->FindComponent(place.name));
             ASSERT_NE(control, nullptr) << place.name;
             EXPECT_EQ(control->BoundsRect(), place.bounds) << place.name;
