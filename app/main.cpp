@@ -4,12 +4,9 @@
 #include "ui/Unit1.h"
 
 #include "vcl/Application.h"
+#include "vcl/Notice.h"
+#include "vcl/SessionEnd.h"
 #include "vcl/graphics/JPEGImage.h"
-#include "vcl/qt/FrameExtents.h"
-#include "vcl/qt/QtApplication.h"
-#include "vcl/qt/SessionEnd.h"
-
-#include <QtGlobal>
 
 #include <cstdio>
 
@@ -18,17 +15,6 @@
 #include <new>
 
 namespace {
-
-// In a Wayland session Qt would take its Wayland plugin, under which a window
-// can neither place itself nor ask for its frame: the program goes through
-// XWayland whenever an X display answers, unless the user chose a platform.
-void PreferX11InWaylandSession()
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return;
-    if (vcl::X11DisplayReachable())
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
 
 // Logging off or a kill ends the program normally from the first instant
 // the program can act: before the libraries it uses set themselves up, and
@@ -52,13 +38,13 @@ void ReportUnshownFailure(const char* programPath, std::exception_ptr failure) n
     try {
         std::rethrow_exception(failure);
     } catch (const std::bad_alloc&) {
-        vcl::qt::PrintNotice(programPath, "not enough memory to start");
+        vcl::PrintNotice(programPath, "not enough memory to start");
     } catch (const std::exception& error) {
         char text[512];
         std::snprintf(text, sizeof text, "could not start: %s", error.what());
-        vcl::qt::PrintNotice(programPath, text);
+        vcl::PrintNotice(programPath, text);
     } catch (...) {
-        vcl::qt::PrintNotice(programPath, "could not start");
+        vcl::PrintNotice(programPath, "could not start");
     }
 }
 
@@ -66,7 +52,6 @@ void ReportUnshownFailure(const char* programPath, std::exception_ptr failure) n
 
 int main(int argc, char** argv)
 {
-    PreferX11InWaylandSession();
     // A program may be started with no arguments at all, not even its own
     // name; Qt needs one, for the window's class among other things.
     const char* programName = argc > 0 && argv[0] && *argv[0] ? argv[0] : "lunapa2002";

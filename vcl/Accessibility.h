@@ -29,18 +29,13 @@ public:
     void NameChanged();
     void VisibilityChanged();
 
-private:
-    friend class SurfaceAccessible;
     // The accessible object, made on first use.
     QAccessibleInterface* Interface();
 
+private:
     TGraphicControl& control_;
     QAccessibleInterface* interface_ = nullptr; // owned by Qt's registry until deleted
     std::string toldText_;
 };
-
-// Lets Qt's accessibility see the graphic controls on the control surfaces.
-// Idempotent; the surfaces call it when they are made.
-void InstallSurfaceAccessibility();
 
 } // namespace vcl

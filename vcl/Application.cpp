@@ -1,20 +1,16 @@
 #include "vcl/Application.h"
 
-#include "vcl/Events.h"
 #include "vcl/Font.h"
 #include "vcl/Form.h"
 #include "vcl/Hints.h"
 #include "vcl/Messages.h"
+#include "vcl/Notice.h"
+#include "vcl/SessionEnd.h"
 #include "vcl/graphics/Icon.h"
-#include "vcl/qt/MessageBox.h"
-#include "vcl/qt/QtApplication.h"
-#include "vcl/qt/SessionEnd.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTimer>
 
-#include <cstdio>
 #include <cxxabi.h>
 
 #include <cctype>
@@ -41,7 +37,7 @@ void ShowForeignException(const std::string& typeName, const std::string& detail
     QString text = QString::fromStdString(ForeignException(typeName, program));
     if (!detail.empty())
         text += QLatin1Char('\n') + QString::fromStdString(detail);
-    qt::ShowFaultBox(QString::fromUtf8(kApplicationErrorTitle), text);
+    widgetset::ShowFaultBox(QString::fromUtf8(kApplicationErrorTitle), text);
 }
 
 } // namespace
@@ -67,38 +63,13 @@ std::string ErrorBoxText(const std::string& message)
     return last > static_cast<unsigned char>('.') ? message + "." : message;
 }
 
-void RunEvent(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        if (Application)
-            Application->HandleException(std::current_exception());
-        else
-            std::fputs("an event handler raised an exception with no application to report it\n", stderr);
-    }
-}
-
-void RunPaint(const std::function<void()>& paint)
-{
-    try {
-        paint();
-    } catch (...) {
-        // A box must not open in the middle of painting: report right after.
-        QTimer::singleShot(0, [exception = std::current_exception()] {
-            if (Application)
-                Application->HandleException(exception);
-        });
-    }
-}
-
 TApplication::TApplication(const char* programName) : TComponent(nullptr), programName_(programName)
 {
     argv_[0] = programName_.data();
     argv_[1] = nullptr;
-    qtApplication_ = qt::CreateQtApplication(argc_, argv_);
+    qtApplication_ = widgetset::CreateApplication(argc_, argv_);
     if (const std::string notice = MissingFaceNotice(); !notice.empty())
-        qt::PrintNotice(argv_[0], notice);
+        PrintNotice(argv_[0], notice);
     Application = this;
     LoadApplicationIcon();
     hints_ = std::make_unique<THintManager>(*this);
@@ -138,7 +109,7 @@ void TApplication::SetIcon(std::unique_ptr<TIcon> icon)
 {
     icon_ = std::move(icon);
     if (icon_)
-        qt::SetApplicationIcon(icon_->Handle());
+        widgetset::SetApplicationIcon(icon_->Handle());
 }
 
 void TApplication::AdoptForm(TForm* form, std::unique_ptr<TComponent> owned)
@@ -178,7 +149,7 @@ void TApplication::Run()
         mainForm_->ApplyShowCommand(StartupShowCommand());
         mainForm_->Show();
         if (!terminated_ && !sessionEnd_->TakeRequest())
-            qt::RunEventLoop();
+            widgetset::RunEventLoop();
         sessionEnd_->TakeRequest();
     }
     terminated_ = true;
@@ -199,7 +170,7 @@ void TApplication::EndLoop()
 
 void TApplication::HandleException(std::exception_ptr exception)
 {
-    qt::ReleaseMouseGrab();
+    widgetset::ReleaseMouseGrab();
     try {
         std::rethrow_exception(exception);
     } catch (const EAbort&) {
@@ -215,13 +186,13 @@ void TApplication::HandleException(std::exception_ptr exception)
 
 void TApplication::ShowException(const Exception& exception)
 {
-    qt::ShowErrorBox(QString::fromStdString(title_), QString::fromStdString(ErrorBoxText(exception.Message())));
+    widgetset::ShowErrorBox(QString::fromStdString(title_), QString::fromStdString(ErrorBoxText(exception.Message())));
 }
 
 void TApplication::EndOfRunCleanup()
 {
     hints_->SetEnabled(false);
-    qt::HidePopups();
+    widgetset::HidePopups();
     DestroyComponents();
 }
 

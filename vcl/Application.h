@@ -3,7 +3,7 @@
 #include "vcl/Colors.h"
 #include "vcl/Component.h"
 #include "vcl/Exceptions.h"
-#include "vcl/qt/QtApplication.h"
+#include "vcl/WidgetSet.h"
 
 #include <exception>
 #include <functional>
@@ -77,7 +77,7 @@ private:
     int argc_ = 1;
     char* argv_[2];
     std::string programName_;
-    qt::QtApplicationHandle qtApplication_;
+    widgetset::ApplicationHandle qtApplication_;
     std::unique_ptr<THintManager> hints_;
     std::unique_ptr<TSessionEnd> sessionEnd_;
     std::unique_ptr<TIcon> icon_;

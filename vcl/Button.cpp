@@ -1,7 +1,6 @@
 #include "vcl/Button.h"
 
-#include "vcl/Events.h"
-#include "vcl/qt/ButtonWidget.h"
+#include "vcl/EventBarrier.h"
 
 #include <QString>
 
@@ -9,7 +8,7 @@ namespace vcl {
 
 TButton::TButton(TComponent* owner) : TWinControl(owner)
 {
-    SetHandle(qt::CreateButtonWidget(*this));
+    SetHandle(widgetset::CreateButtonWidget(*this));
     SetTabStop(true);
     RegisterCaptionProperty();
     RegisterEvent("OnClick", &OnClick);
@@ -23,6 +22,6 @@ void TButton::Click()
     });
 }
 
-void TButton::CaptionChanged() { qt::SetButtonText(*Handle(), QString::fromStdString(Caption())); }
+void TButton::CaptionChanged() { widgetset::SetButtonText(*Handle(), QString::fromStdString(Caption())); }
 
 } // namespace vcl

@@ -260,14 +260,14 @@ TWinControl::~TWinControl()
     for (TControl* control : controls_) {
         control->parent_ = nullptr;
         if (auto* windowed = dynamic_cast<TWinControl*>(control); windowed && windowed->Handle())
-            qt::SetParent(*windowed->Handle(), nullptr);
+            widgetset::SetParent(*windowed->Handle(), nullptr);
     }
 }
 
-void TWinControl::SetHandle(qt::WidgetHandle widget)
+void TWinControl::SetHandle(widgetset::WidgetHandle widget)
 {
     widget_ = std::move(widget);
-    qt::SetFocusable(*widget_, false);
+    widgetset::SetFocusable(*widget_, false);
 }
 
 void TWinControl::InsertControl(TControl* control) { controls_.push_back(control); }
@@ -284,7 +284,7 @@ void TWinControl::SetTabStop(bool tabStop)
 {
     tabStop_ = tabStop;
     if (widget_)
-        qt::SetFocusable(*widget_, tabStop);
+        widgetset::SetFocusable(*widget_, tabStop);
 }
 
 void TWinControl::SetAccessibleDescription(const std::string& description)
@@ -293,13 +293,13 @@ void TWinControl::SetAccessibleDescription(const std::string& description)
         return;
     accessibleDescription_ = description;
     if (widget_)
-        qt::SetAccessibleDescription(*widget_, description);
+        widgetset::SetAccessibleDescription(*widget_, description);
 }
 
 void TWinControl::AccessibleNameChanged()
 {
     if (widget_)
-        qt::AccessibleNameChanged(*widget_);
+        widgetset::AccessibleNameChanged(*widget_);
 }
 
 bool TWinControl::CanFocus() const
@@ -310,12 +310,12 @@ bool TWinControl::CanFocus() const
     return widget_ != nullptr;
 }
 
-bool TWinControl::Focused() const { return widget_ && qt::HasFocus(*widget_); }
+bool TWinControl::Focused() const { return widget_ && widgetset::HasFocus(*widget_); }
 
 void TWinControl::SetFocus()
 {
     if (widget_)
-        qt::SetFocus(*widget_);
+        widgetset::SetFocus(*widget_);
 }
 
 TControl* TWinControl::GraphicControlAt(QPoint point) const
@@ -331,18 +331,18 @@ TControl* TWinControl::GraphicControlAt(QPoint point) const
 void TWinControl::Invalidate()
 {
     if (widget_)
-        qt::Update(*widget_);
+        widgetset::Update(*widget_);
 }
 
 void TWinControl::InvalidateRect(const QRect& rect)
 {
     if (QWidget* client = ClientWidget())
-        qt::Update(*client, rect);
+        widgetset::Update(*client, rect);
 }
 
 void TWinControl::PaintWindow(TCanvas& canvas)
 {
-    canvas.FillRect(QRect(QPoint(0, 0), qt::Size(*ClientWidget())), Color());
+    canvas.FillRect(QRect(QPoint(0, 0), widgetset::Size(*ClientWidget())), Color());
     PaintControls(canvas);
 }
 
@@ -387,28 +387,28 @@ void TWinControl::ScaleChildrenDesign(int pixelsPerInch, int multiplier, int div
 void TWinControl::BoundsChanged(const QRect&)
 {
     if (widget_)
-        qt::SetGeometry(*widget_, BoundsRect());
+        widgetset::SetGeometry(*widget_, BoundsRect());
 }
 
 void TWinControl::VisibleChanged()
 {
     if (widget_)
-        qt::SetVisible(*widget_, Visible() && Parent());
+        widgetset::SetVisible(*widget_, Visible() && Parent());
 }
 
 void TWinControl::ParentChanged()
 {
     if (!widget_)
         return;
-    qt::SetParent(*widget_, Parent() ? Parent()->ClientWidget() : nullptr);
-    qt::SetGeometry(*widget_, BoundsRect());
-    qt::SetVisible(*widget_, Visible() && Parent());
+    widgetset::SetParent(*widget_, Parent() ? Parent()->ClientWidget() : nullptr);
+    widgetset::SetGeometry(*widget_, BoundsRect());
+    widgetset::SetVisible(*widget_, Visible() && Parent());
 }
 
 void TWinControl::FontChanged()
 {
     if (widget_)
-        qt::SetFont(*widget_, Font().ToQFont());
+        widgetset::SetFont(*widget_, Font().ToQFont());
     for (TControl* control : controls_)
         control->InheritFont();
     Invalidate();

@@ -4,7 +4,7 @@
 #include "vcl/Colors.h"
 #include "vcl/Component.h"
 #include "vcl/Font.h"
-#include "vcl/qt/Widget.h"
+#include "vcl/WidgetSet.h"
 
 #include <QRect>
 
@@ -187,7 +187,7 @@ public:
 
 protected:
     void ScaleChildrenDesign(int pixelsPerInch, int multiplier, int divider);
-    void SetHandle(qt::WidgetHandle widget);
+    void SetHandle(widgetset::WidgetHandle widget);
     void PaintControls(TCanvas& canvas);
     // A direct child changed its place, size or visibility.
     virtual void ChildBoundsChanged() {}
@@ -205,7 +205,7 @@ private:
     void RemoveControl(TControl* control);
 
     std::vector<TControl*> controls_;
-    qt::WidgetHandle widget_;
+    widgetset::WidgetHandle widget_;
     int tabOrder_ = -1;
     bool tabStop_ = false;
     std::string accessibleDescription_;

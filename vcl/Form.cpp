@@ -1,11 +1,10 @@
 #include "vcl/Form.h"
 
 #include "vcl/Application.h"
-#include "vcl/Events.h"
+#include "vcl/EventBarrier.h"
 #include "vcl/Properties.h"
+#include "vcl/Screen.h"
 #include "vcl/graphics/Icon.h"
-#include "vcl/qt/FormWindow.h"
-#include "vcl/qt/FrameExtents.h"
 
 #include <QString>
 
@@ -13,7 +12,7 @@ namespace vcl {
 
 TForm::TForm(TComponent* owner) : TWinControl(owner)
 {
-    qt::FormWidgets widgets = qt::CreateFormWindow(*this);
+    widgetset::FormWidgets widgets = widgetset::CreateFormWindow(*this);
     window_ = widgets.window.get();
     surface_ = widgets.client;
     SetHandle(std::move(widgets.window));
@@ -42,7 +41,6 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
 
 TForm::~TForm()
 {
-    lateFrameWatch_.reset();
     DestroyComponents();
     if (Application)
         Application->MainFormDestroyed(this);
@@ -50,32 +48,30 @@ TForm::~TForm()
 
 QWidget* TForm::ClientWidget() const { return surface_; }
 
-int TForm::ClientWidth() const { return qt::ClientSize(*window_).width(); }
+int TForm::ClientWidth() const { return widgetset::ClientSize(*window_).width(); }
 
-int TForm::ClientHeight() const { return qt::ClientSize(*window_).height(); }
+int TForm::ClientHeight() const { return widgetset::ClientSize(*window_).height(); }
 
 void TForm::SetClientSize(int width, int height)
 {
-    fixedClientSize_ = QSize(width, height);
-    qt::Resize(*window_, fixedClientSize_);
+    widgetset::SetClientSize(*window_, QSize(width, height));
     HandleNeeded();
 }
 
 void TForm::HandleNeeded()
 {
-    if (qt::HasNativeWindow(*window_))
+    if (widgetset::HasNativeWindow(*window_))
         return;
-    qt::CreateNativeWindow(*window_);
-    ApplyFrameStyle();
+    widgetset::CreateNativeWindow(*window_, borderStyle_);
     ApplyIcon();
 }
 
 void TForm::ApplyIcon()
 {
     if (icon_)
-        qt::SetWindowIcon(*window_, icon_->Handle());
+        widgetset::SetWindowIcon(*window_, icon_->Handle());
     else if (Application && Application->Icon())
-        qt::SetWindowIcon(*window_, Application->Icon()->Handle());
+        widgetset::SetWindowIcon(*window_, Application->Icon()->Handle());
 }
 
 void TForm::ApplyShowCommand(int showCommand)
@@ -91,18 +87,18 @@ void TForm::ApplyShowCommand(int showCommand)
 void TForm::Show()
 {
     HandleNeeded();
-    // The state it is shown in decides the size steps.
-    ApplyFrameStyle();
-    PlaceOnDesktop();
+    const bool centre = position_ == TPosition::poDesktopCenter;
+    position_ = TPosition::poDesigned;
+    widgetset::PlaceBeforeShowing(*window_, windowState_, centre);
     SetVisible(true);
 }
 
 void TForm::VisibleChanged()
 {
     if (Visible())
-        qt::ShowWindow(*window_, windowState_);
+        widgetset::ShowWindow(*window_, windowState_);
     else
-        qt::SetVisible(*window_, false);
+        widgetset::SetVisible(*window_, false);
 }
 
 void TForm::Close()
@@ -127,12 +123,12 @@ void TForm::BoundsChanged(const QRect&)
     // when first shown and sized by its client size.
 }
 
-void TForm::CaptionChanged() { qt::SetWindowTitle(*window_, QString::fromStdString(Caption())); }
+void TForm::CaptionChanged() { widgetset::SetWindowTitle(*window_, QString::fromStdString(Caption())); }
 
 void TForm::Invalidate()
 {
-    qt::Update(*window_);
-    qt::Update(*surface_);
+    widgetset::Update(*window_);
+    widgetset::Update(*surface_);
 }
 
 QSize TForm::ScrollRange() const
@@ -148,10 +144,18 @@ QSize TForm::ScrollRange() const
 
 void TForm::ChildBoundsChanged() { UpdateScrollRange(); }
 
+void TForm::ScreenResolutionChanged()
+{
+    if (ScreenPixelsPerInch() == scaledPixelsPerInch_)
+        return;
+    const QSize client = ScaleToScreen();
+    SetClientSize(client.width(), client.height());
+}
+
 void TForm::UpdateScrollRange()
 {
     if (autoScroll_)
-        qt::SetMinimumSize(*surface_, ScrollRange());
+        widgetset::SetMinimumSize(*surface_, ScrollRange());
 }
 
 } // namespace vcl

@@ -2,18 +2,13 @@
 
 #include "vcl/Control.h"
 
-#include <QMargins>
-
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace vcl {
 
 class TIcon;
-class FrameExtentsWatch;
-class FormWindow;
 
 enum class TBorderStyle { bsSingle, bsSizeable };
 enum class TPosition { poDesigned, poDesktopCenter };
@@ -64,6 +59,14 @@ public:
 
     void Invalidate() override;
 
+    // What the window tells its form: the window manager changed the window's
+    // state; the client area changed its size, or its pixels theirs; the
+    // screen's resolution changed, and a form scaled for another one is laid
+    // out anew from its design.
+    void WindowStateChanged(TWindowState state) { windowState_ = state; }
+    void ClientAreaChanged() { UpdateScrollRange(); }
+    void ScreenResolutionChanged();
+
 protected:
     // Builds the form from the embedded definition of its class: reads it in
     // order, scales it to the screen and sets the client size. Throws
@@ -83,19 +86,8 @@ private:
     // The design scaled to the screen's resolution of now; the client size
     // that goes with it.
     QSize ScaleToScreen();
-    void ApplyFrameStyle();
-    void PlaceOnDesktop();
-    void CentreWithFrame(const QMargins& frame);
-    void FollowWindowState(TWindowState previous);
-    void FollowClientSize();
-    // The window keeps its size in logical pixels at a new device pixel ratio.
-    void FollowDevicePixelRatio();
-    // The screen's resolution or device pixel ratio changed: at a new
-    // resolution the form is laid out anew, and the window keeps its size.
-    void FollowScreenScale();
     // With AutoScroll, a range past the client area brings up its scroll bar.
     void UpdateScrollRange();
-    bool ClientGrown() const;
     void ApplyIcon();
 
     QWidget* window_;
@@ -111,14 +103,6 @@ private:
     int scaledPixelsPerInch_ = 96;
     int designTextHeight_ = 0;
     QSize designClientSize_;
-    // The client size the window keeps while it is not maximised.
-    QSize fixedClientSize_;
-    std::unique_ptr<FrameExtentsWatch> lateFrameWatch_;
-    // The frame reported late while the window was not in its normal state.
-    std::optional<QMargins> frameToCentreWith_;
-    // Between asking the window manager to maximise again and the window grown.
-    bool maximisingAgain_ = false;
-    friend class FormWindow;
 };
 
 // The form a control sits on, or null.

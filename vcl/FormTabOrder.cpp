@@ -38,7 +38,7 @@ void ApplyTabOrder(const TWinControl& parent)
     QWidget* previous = nullptr;
     for (TWinControl* child : WindowedChildrenInTabOrder(parent)) {
         if (previous)
-            qt::SetTabOrder(*previous, *child->Handle());
+            widgetset::SetTabOrder(*previous, *child->Handle());
         previous = child->Handle();
         ApplyTabOrder(*child);
     }

@@ -2,7 +2,6 @@
 
 #include "vcl/Application.h"
 #include "vcl/Control.h"
-#include "vcl/qt/HintSupport.h"
 
 #include <QString>
 
@@ -10,7 +9,8 @@
 
 namespace vcl {
 
-THintManager::THintManager(TApplication& application) : application_(application), window_(qt::CreateHintWindow())
+THintManager::THintManager(TApplication& application)
+    : application_(application), window_(widgetset::CreateHintWindow())
 {
     showTimer_.setSingleShot(true);
     hideTimer_.setSingleShot(true);
@@ -23,12 +23,12 @@ THintManager::THintManager(TApplication& application) : application_(application
     connect(&showTimer_, &QTimer::timeout, this, [this] { ShowTimerExpired(); });
     connect(&hideTimer_, &QTimer::timeout, this, [this] { HideHint(); });
     connect(&recheckTimer_, &QTimer::timeout, this, [this] {
-        if (const std::optional<QPoint> pointer = qt::PointerPosition())
+        if (const std::optional<QPoint> pointer = widgetset::PointerPosition())
             PointerAt(*pointer);
         else
             ForgetHint();
     });
-    events_ = qt::WatchHintEvents(*this);
+    events_ = widgetset::WatchHintEvents(*this);
 }
 
 THintManager::~THintManager() = default;
@@ -42,12 +42,12 @@ void THintManager::SetEnabled(bool enabled)
 
 TControl* THintManager::HintControlAt(QWidget* widget, QPoint localPoint)
 {
-    TWinControl* windowed = HostedControlOf(widget);
+    TWinControl* windowed = widgetset::HostedControlOf(widget);
     if (!windowed)
         return nullptr;
     TControl* control = windowed;
     if (const QWidget* client = windowed->ClientWidget())
-        if (const std::optional<QPoint> clientPoint = qt::MapToAncestor(*widget, *client, localPoint))
+        if (const std::optional<QPoint> clientPoint = widgetset::MapToAncestor(*widget, *client, localPoint))
             if (TControl* graphic = windowed->GraphicControlAt(*clientPoint))
                 control = graphic;
     while (control && !control->ShowHint())
@@ -70,9 +70,10 @@ void THintManager::PointerAt(QPoint globalPoint)
 {
     if (!enabled_)
         return;
-    QWidget* widget = qt::WidgetAt(globalPoint);
-    TControl* control
-        = widget && widget != window_.get() ? HintControlAt(widget, qt::MapFromGlobal(*widget, globalPoint)) : nullptr;
+    QWidget* widget = widgetset::WidgetAt(globalPoint);
+    TControl* control = widget && widget != window_.get()
+                            ? HintControlAt(widget, widgetset::MapFromGlobal(*widget, globalPoint))
+                            : nullptr;
     if (!control) {
         ForgetHint();
         return;
@@ -82,7 +83,7 @@ void THintManager::PointerAt(QPoint globalPoint)
     if (control == hintControl_)
         return;
     hintControl_ = control;
-    qt::SetVisible(*window_, false);
+    widgetset::SetVisible(*window_, false);
     hideTimer_.stop();
     showTimer_.start(hintActive_ ? application_.HintShortPause : application_.HintPause);
 }
@@ -94,18 +95,18 @@ void THintManager::ShowTimerExpired()
     const std::string text = HintTextOf(*hintControl_);
     if (text.empty())
         return;
-    qt::ActivateHint(*window_, QString::fromStdString(text), pointer_);
+    widgetset::ActivateHint(*window_, QString::fromStdString(text), pointer_);
     hintActive_ = true;
     hideTimer_.start(application_.HintHidePause);
 }
 
-void THintManager::HideHint() { qt::SetVisible(*window_, false); }
+void THintManager::HideHint() { widgetset::SetVisible(*window_, false); }
 
 void THintManager::CancelHint()
 {
     showTimer_.stop();
     hideTimer_.stop();
-    qt::SetVisible(*window_, false);
+    widgetset::SetVisible(*window_, false);
     hintActive_ = false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl/qt/Widget.h"
+#include "vcl/WidgetSet.h"
 
 #include <QObject>
 #include <QPoint>
@@ -13,7 +13,6 @@ namespace vcl {
 
 class TApplication;
 class TControl;
-class THintWindow;
 
 // Shows the hint of the control the pointer rests on, with the application's
 // pauses: HintPause before the first, HintShortPause while one is showing,
@@ -47,14 +46,15 @@ public:
     // Takes the hint away and forgets its control, so the next one waits the full pause.
     void ForgetHint();
 
-    const THintWindow* Window() const;
+    // The window the hint shows in.
+    const QWidget* Window() const { return window_.get(); }
 
 private:
     void ShowTimerExpired();
     void HideHint();
 
     TApplication& application_;
-    qt::WidgetHandle window_;
+    widgetset::WidgetHandle window_;
     // Tells the manager what the pointer, the keys and the windows do.
     std::unique_ptr<QObject> events_;
     QTimer showTimer_;

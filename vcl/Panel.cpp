@@ -4,7 +4,7 @@
 
 namespace vcl {
 
-TPanel::TPanel(TComponent* owner) : TWinControl(owner) { SetHandle(qt::CreateControlSurface(*this)); }
+TPanel::TPanel(TComponent* owner) : TWinControl(owner) { SetHandle(widgetset::CreateControlSurface(*this)); }
 
 void TPanel::PaintWindow(TCanvas& canvas)
 {

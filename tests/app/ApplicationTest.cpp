@@ -6,7 +6,7 @@
 #include "vcl/Button.h"
 #include "vcl/Exceptions.h"
 #include "vcl/Form.h"
-#include "vcl/qt/SessionEnd.h"
+#include "vcl/SessionEnd.h"
 
 #include "ModalBoxWatcher.h"
 

@@ -37,7 +37,10 @@ protected:
         QTest::mouseMove(form->ClientWidget(), QPoint(2, 320));
     }
 
-    static const THintWindow& HintWindow() { return *Application->Hints().Window(); }
+    static const vcl::qt::HintWindow& HintWindow()
+    {
+        return static_cast<const vcl::qt::HintWindow&>(*Application->Hints().Window());
+    }
     static bool HintShowing() { return HintWindow().isVisible(); }
 
     void PointAtPicture(QPoint point = QPoint(145, 105)) { QTest::mouseMove(form->Panel1->Handle(), point); }
@@ -127,7 +130,7 @@ TEST_F(MainWindowHints, TheHintIsPaintedInTheTooltipColours)
 TEST_F(MainWindowHints, TheHintIsAToolTipNamedByItsTextWhileItShows)
 {
     ShowTagline();
-    QAccessibleInterface* tip = QAccessible::queryAccessibleInterface(const_cast<THintWindow*>(&HintWindow()));
+    QAccessibleInterface* tip = QAccessible::queryAccessibleInterface(const_cast<vcl::qt::HintWindow*>(&HintWindow()));
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->role(), QAccessible::ToolTip);
     EXPECT_EQ(tip->text(QAccessible::Name).toStdString(), kTagline);
@@ -239,7 +242,8 @@ TEST_F(MainWindow, APointerRestingWhereTheWindowOpensGetsTheTaglineOnceItMoves)
     ASSERT_FALSE(times.moves.empty());
     ASSERT_FALSE(times.shown.empty());
     EXPECT_GE(times.shown.front() - times.moves.front(), Application->HintPause);
-    EXPECT_EQ(Application->Hints().Window()->Text(), QString::fromUtf8(kTagline));
+    EXPECT_EQ(static_cast<const vcl::qt::HintWindow*>(Application->Hints().Window())->Text(),
+              QString::fromUtf8(kTagline));
 }
 
 // Places that show no hint, with what the window looks like there.

@@ -53,7 +53,10 @@ protected:
 
     TControl* HintControlAtPanel(QPoint point) { return THintManager::HintControlAt(panel->Handle(), point); }
 
-    static const THintWindow& HintWindow() { return *Application->Hints().Window(); }
+    static const vcl::qt::HintWindow& HintWindow()
+    {
+        return static_cast<const vcl::qt::HintWindow&>(*Application->Hints().Window());
+    }
     static bool Showing(const char* text)
     {
         return HintWindow().isVisible() && HintWindow().Text() == QString::fromUtf8(text);

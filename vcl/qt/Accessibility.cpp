@@ -1,8 +1,9 @@
-#include "vcl/Accessibility.h"
+#include "vcl/qt/Accessibility.h"
 
 #include "vcl/Control.h"
 #include "vcl/Form.h"
 #include "vcl/Image.h"
+#include "vcl/WidgetSet.h"
 #include "vcl/qt/ControlSurface.h"
 #include "vcl/qt/HintWindow.h"
 
@@ -23,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-namespace vcl {
+namespace vcl::qt {
 namespace {
 
 QAccessible::Role QtRole(TAccessibleRole role)
@@ -420,56 +421,15 @@ private:
 // The hint window is a tool tip, named by the hint it shows.
 class HintWindowAccessible : public QAccessibleWidget {
 public:
-    explicit HintWindowAccessible(THintWindow& window) : QAccessibleWidget(&window, QAccessible::ToolTip) {}
+    explicit HintWindowAccessible(HintWindow& window) : QAccessibleWidget(&window, QAccessible::ToolTip) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<const THintWindow*>(widget())->Text();
+            return static_cast<const HintWindow*>(widget())->Text();
         return QAccessibleWidget::text(t);
     }
 };
-
-TAccessibleHandle::~TAccessibleHandle()
-{
-    if (interface_)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(interface_));
-}
-
-QAccessibleInterface* TAccessibleHandle::Interface()
-{
-    if (!interface_) {
-        interface_ = new GraphicControlAccessible(control_);
-        QAccessible::registerAccessibleInterface(interface_);
-        toldText_ = control_.AccessibleText();
-    }
-    return interface_;
-}
-
-void TAccessibleHandle::NameChanged()
-{
-    if (!interface_)
-        return; // no screen reader has asked for the control yet
-    QAccessibleEvent event(interface_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-    const std::string text = control_.AccessibleText();
-    if (control_.AccessibleRole() == TAccessibleRole::StaticText && text != toldText_) {
-        QAccessibleTextUpdateEvent changed(
-            interface_, 0, QString::fromStdString(toldText_), QString::fromStdString(text));
-        QAccessible::updateAccessibility(&changed);
-    }
-    toldText_ = text;
-}
-
-void TAccessibleHandle::VisibilityChanged()
-{
-    if (!interface_)
-        return;
-    QAccessible::State changed;
-    changed.invisible = true;
-    QAccessibleStateChangeEvent event(interface_, changed);
-    QAccessible::updateAccessibility(&event);
-}
 
 void InstallSurfaceAccessibility()
 {
@@ -478,10 +438,10 @@ void InstallSurfaceAccessibility()
             if (auto* surface = dynamic_cast<ControlSurface*>(object))
                 return new SurfaceAccessible(*surface);
             // A form's own window reads as a window (a frame to AT-SPI), not as a pane.
-            auto* host = dynamic_cast<TControlHost*>(object);
+            auto* host = dynamic_cast<ControlHost*>(object);
             if (auto* form = host ? dynamic_cast<TForm*>(&host->HostedControl()) : nullptr)
                 return new FormAccessible(*static_cast<QWidget*>(object), *form);
-            if (auto* hint = dynamic_cast<THintWindow*>(object))
+            if (auto* hint = dynamic_cast<HintWindow*>(object))
                 return new HintWindowAccessible(*hint);
             return nullptr;
         });
@@ -491,4 +451,13 @@ void InstallSurfaceAccessibility()
     (void)installed;
 }
 
-} // namespace vcl
+} // namespace vcl::qt
+
+namespace vcl::widgetset {
+
+QAccessibleInterface* CreateGraphicControlAccessible(TGraphicControl& control)
+{
+    return new qt::GraphicControlAccessible(control);
+}
+
+} // namespace vcl::widgetset

@@ -1,6 +1,5 @@
-#include "vcl/qt/ButtonWidget.h"
-
 #include "vcl/Button.h"
+#include "vcl/WidgetSet.h"
 #include "vcl/qt/ControlSurface.h"
 #include "vcl/qt/KeyRepeat.h"
 
@@ -9,10 +8,10 @@
 
 #include <bitset>
 
-namespace vcl {
+namespace vcl::qt {
 namespace {
 
-class ButtonWidget : public QPushButton, public TControlHost {
+class ButtonWidget : public QPushButton, public ControlHost {
 public:
     explicit ButtonWidget(TButton& button) : button_(button)
     {
@@ -111,9 +110,12 @@ private:
 };
 
 } // namespace
+} // namespace vcl::qt
 
-qt::WidgetHandle qt::CreateButtonWidget(TButton& button) { return qt::WidgetHandle(new ButtonWidget(button)); }
+namespace vcl::widgetset {
 
-void qt::SetButtonText(QWidget& button, const QString& text) { static_cast<QPushButton&>(button).setText(text); }
+WidgetHandle CreateButtonWidget(TButton& button) { return WidgetHandle(new qt::ButtonWidget(button)); }
 
-} // namespace vcl
+void SetButtonText(QWidget& button, const QString& text) { static_cast<QPushButton&>(button).setText(text); }
+
+} // namespace vcl::widgetset

@@ -1,17 +1,17 @@
 #include "vcl/qt/ControlSurface.h"
 
-#include "vcl/Accessibility.h"
 #include "vcl/Application.h"
 #include "vcl/Canvas.h"
 #include "vcl/Control.h"
-#include "vcl/Events.h"
+#include "vcl/EventBarrier.h"
 #include "vcl/Form.h"
+#include "vcl/qt/Accessibility.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace vcl {
+namespace vcl::qt {
 
 ControlSurface::ControlSurface(TWinControl& control, QWidget* parent) : QWidget(parent), control_(control)
 {
@@ -41,4 +41,4 @@ bool MoveFocusByArrowKey(TWinControl& control, const QKeyEvent& event)
     return form && form->SelectNextByArrow(control, key == Qt::Key_Right || key == Qt::Key_Down);
 }
 
-} // namespace vcl
+} // namespace vcl::qt

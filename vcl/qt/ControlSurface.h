@@ -1,26 +1,16 @@
 #pragma once
 
-#include "vcl/qt/Widget.h"
+#include "vcl/qt/ControlHost.h"
 
 #include <QWidget>
 
 class QKeyEvent;
 
-namespace vcl {
-
-class TWinControl;
-
-// Implemented by the widgets that carry a windowed control, so that events
-// on a widget can be traced back to the control.
-class TControlHost {
-public:
-    virtual ~TControlHost() = default;
-    virtual TWinControl& HostedControl() const = 0;
-};
+namespace vcl::qt {
 
 // A plain surface on which a windowed control paints its background and its
 // graphic children.
-class ControlSurface : public QWidget, public TControlHost {
+class ControlSurface : public QWidget, public ControlHost {
 public:
     explicit ControlSurface(TWinControl& control, QWidget* parent = nullptr);
     TWinControl& HostedControl() const override { return control_; }
@@ -36,4 +26,4 @@ private:
 // Handles an arrow key pressed on a windowed control; false for other keys.
 bool MoveFocusByArrowKey(TWinControl& control, const QKeyEvent& event);
 
-} // namespace vcl
+} // namespace vcl::qt

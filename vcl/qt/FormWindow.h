@@ -1,55 +1,77 @@
 #pragma once
 
 #include "vcl/Form.h"
-#include "vcl/qt/Widget.h"
+#include "vcl/qt/ControlHost.h"
+#include "vcl/qt/TitleBar.h"
 
-#include <QRect>
+#include <QMargins>
 #include <QSize>
+#include <QWidget>
 
+#include <memory>
 #include <optional>
 
-class QIcon;
-class QString;
+class QScrollArea;
 
-// What a form does to its top-level window.
 namespace vcl::qt {
 
-struct FormWidgets {
-    WidgetHandle window;
-    // The form's client surface, inside a scroll area that fills the window.
-    QWidget* client;
+class ControlSurface;
+class FrameExtentsWatch;
+
+// The top-level window of a form. Its whole inside is a scroll area whose
+// widget is the form's client surface. It deals with the window manager on
+// the form's behalf: a single border that cannot be dragged, the place in
+// the centre of the desktop, and the window's size at every scale.
+class FormWindow : public QWidget, public ControlHost {
+public:
+    // A title bar with the system menu, minimise, maximise and close boxes.
+    explicit FormWindow(TForm& form);
+    ~FormWindow() override;
+
+    TWinControl& HostedControl() const override { return form_; }
+    ControlSurface* Surface() const { return surface_; }
+
+    void CreateNativeWindow(TBorderStyle borderStyle);
+    // The size the client area keeps in the normal state, and takes in it.
+    void SetClientSize(QSize size);
+    void PlaceBeforeShowing(TWindowState state, bool centreOnDesktop);
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ApplyFrameStyle();
+    void FollowWindowState(TWindowState state);
+    // The window keeps its size in logical pixels at a new device pixel ratio.
+    void FollowDevicePixelRatio();
+    void FollowScreenScale();
+    bool ClientGrown() const;
+    void CentreOnDesktop();
+    void CentreWithFrame(const QMargins& frame);
+    bool QtDrawsTitleBarOfFixedSize() const;
+    void DrawOwnTitleBar(TitleBar::Look look);
+
+    TForm& form_;
+    QScrollArea* scrollArea_;
+    ControlSurface* surface_;
+    TitleBar* titleBar_ = nullptr;
+    bool ownTitleBarQueued_ = false;
+    // The device pixel ratio the window was last laid out for.
+    qreal ratio_;
+    TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
+    // The state the window shows in, then the one the window manager gave it.
+    TWindowState state_ = TWindowState::wsNormal;
+    QSize clientSize_;
+    std::unique_ptr<FrameExtentsWatch> lateFrameWatch_;
+    // The frame reported late while the window was not in its normal state.
+    std::optional<QMargins> frameToCentreWith_;
+    // Between asking the window manager to maximise again and the window grown.
+    bool maximisingAgain_ = false;
 };
-FormWidgets CreateFormWindow(TForm& form);
-
-// Whether Qt has made the window's QWindow, and whether the platform's window
-// behind it exists.
-bool HasWindowHandle(const QWidget& window);
-bool HasNativeWindow(const QWidget& window);
-void CreateNativeWindow(QWidget& window);
-
-enum class WindowingSystem { X11, Wayland, Other };
-WindowingSystem CurrentWindowingSystem();
-
-// The client area's size, the window's without the frame the program draws
-// itself, if any; the two others set it.
-QSize ClientSize(const QWidget& window);
-void Resize(QWidget& window, QSize size);
-void SetFixedSize(QWidget& window, QSize size);
-// The native window's base size and size increment; empty sizes for none.
-void SetSizeSteps(QWidget& window, QSize base, QSize increment);
-// Sends the native window's size hints without base size and increment, so
-// that the next ones go out in the device pixels of the ratio of now.
-void ForgetSizeSteps(QWidget& window);
-// Gives the native window, if there is one, the place the window has now.
-void SyncNativeGeometry(QWidget& window);
-// The place and size of the screen the window is on, if there is one. Qt
-// gives a screen's top-left corner in the windowing system's device pixels
-// and its size in the screen's own logical ones.
-std::optional<QRect> ScreenGeometry(const QWidget& window);
-
-// Shows the window in the state; a normal window comes up on top and active.
-void ShowWindow(QWidget& window, TWindowState state);
-void SetWindowTitle(QWidget& window, const QString& title);
-void SetWindowIcon(QWidget& window, const QIcon& icon);
 
 } // namespace vcl::qt

@@ -2,6 +2,7 @@
 
 #include "vcl/Application.h"
 #include "vcl/Canvas.h"
+#include "vcl/WidgetSet.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,7 +13,7 @@
 
 #include <algorithm>
 
-namespace vcl {
+namespace vcl::qt {
 namespace {
 
 constexpr int kTextMargin = 2;
@@ -21,7 +22,7 @@ constexpr int kBelowPointer = 20;
 
 } // namespace
 
-THintWindow::THintWindow()
+HintWindow::HintWindow()
     : QWidget(nullptr,
               Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput)
 {
@@ -30,7 +31,7 @@ THintWindow::THintWindow()
     setFont(QApplication::font("QTipLabel"));
 }
 
-void THintWindow::ActivateHint(const QString& text, QPoint pointer)
+void HintWindow::ActivateHint(const QString& text, QPoint pointer)
 {
     // A screen reader learns of a new hint from the window's showing, or, in
     // a window already shown, from its name.
@@ -61,19 +62,19 @@ void THintWindow::ActivateHint(const QString& text, QPoint pointer)
 
 // Qt tells a screen reader of a tool tip's hiding but not of its showing
 // (nor, for either, of the visible state); both are told here.
-void THintWindow::showEvent(QShowEvent* event)
+void HintWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     TellShownOrHidden();
 }
 
-void THintWindow::hideEvent(QHideEvent* event)
+void HintWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     TellShownOrHidden();
 }
 
-void THintWindow::TellShownOrHidden()
+void HintWindow::TellShownOrHidden()
 {
     QAccessible::State changed;
     changed.invisible = true;
@@ -81,7 +82,7 @@ void THintWindow::TellShownOrHidden()
     QAccessible::updateAccessibility(&event);
 }
 
-void THintWindow::paintEvent(QPaintEvent* event)
+void HintWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     TCanvas canvas(painter, palette(), event->rect());
@@ -92,4 +93,15 @@ void THintWindow::paintEvent(QPaintEvent* event)
     canvas.WrappedText(rect().adjusted(inset, inset, -inset, -inset), text_, clInfoText);
 }
 
-} // namespace vcl
+} // namespace vcl::qt
+
+namespace vcl::widgetset {
+
+WidgetHandle CreateHintWindow() { return WidgetHandle(new qt::HintWindow); }
+
+void ActivateHint(QWidget& hintWindow, const QString& text, QPoint pointer)
+{
+    static_cast<qt::HintWindow&>(hintWindow).ActivateHint(text, pointer);
+}
+
+} // namespace vcl::widgetset

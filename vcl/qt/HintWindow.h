@@ -4,13 +4,13 @@
 #include <QString>
 #include <QWidget>
 
-namespace vcl {
+namespace vcl::qt {
 
 // The tooltip window: a pop-up without a title bar that is never activated,
 // painted in clInfoBk with its text in clInfoText.
-class THintWindow : public QWidget {
+class HintWindow : public QWidget {
 public:
-    THintWindow();
+    HintWindow();
     void ActivateHint(const QString& text, QPoint pointer);
     QString Text() const { return text_; }
 
@@ -25,4 +25,4 @@ private:
     QString text_;
 };
 
-} // namespace vcl
+} // namespace vcl::qt

@@ -1,6 +1,6 @@
 #include "vcl/qt/KeyRepeat.h"
 
-#include "vcl/qt/FrameExtents.h"
+#include "vcl/qt/X11.h"
 
 #include <xcb/xcb.h>
 // The header names a field after a C++ keyword.

@@ -1,9 +1,9 @@
-#include "vcl/qt/MessageBox.h"
+#include "vcl/WidgetSet.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-namespace vcl::qt {
+namespace vcl::widgetset {
 
 void ShowErrorBox(const QString& caption, const QString& text)
 {
@@ -25,4 +25,4 @@ void ShowFaultBox(const QString& caption, const QString& text)
     box.exec();
 }
 
-} // namespace vcl::qt
+} // namespace vcl::widgetset

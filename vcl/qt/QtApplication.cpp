@@ -1,23 +1,18 @@
-#include "vcl/qt/QtApplication.h"
-
+#include "vcl/Notice.h"
+#include "vcl/WidgetSet.h"
 #include "vcl/qt/KeyRepeat.h"
+#include "vcl/qt/X11.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QWidget>
 
-#include <cstdio>
-#include <poll.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
-namespace vcl::qt {
+namespace vcl::widgetset {
 namespace {
 
 // What Qt said while it opened the display: kept back until it is known
@@ -110,37 +105,29 @@ Qt::HighDpiScaleFactorRoundingPolicy ScaleFactorRoundingPolicy()
                                                                   : Qt::HighDpiScaleFactorRoundingPolicy::PassThrough;
 }
 
-} // namespace
-
-void PrintNotice(const char* programPath, const std::string& text) { PrintNotice(programPath, text.c_str()); }
-
-void PrintNotice(const char* programPath, const char* text) noexcept
+// In a Wayland session Qt would take its Wayland plugin, under which a window
+// can neither place itself nor ask for its frame: the program goes through
+// XWayland whenever an X display answers, unless the user chose a platform.
+void PreferX11InWaylandSession()
 {
-    const char* slash = std::strrchr(programPath, '/');
-    // Made without allocating, for the line that says memory ran out; one
-    // too long for the buffer is cut, and still ends its line.
-    char line[1024];
-    const int length = std::snprintf(line, sizeof line, "%s: %s\n", slash ? slash + 1 : programPath, text);
-    if (length <= 0)
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return;
-    const std::size_t size = std::min(std::size_t(length), sizeof line - 1);
-    line[size - 1] = '\n';
-    // Written at once or not at all: a stderr that nobody reads, closed or
-    // full, neither ends the program nor holds it up.
-    pollfd target{STDERR_FILENO, POLLOUT, 0};
-    if (::poll(&target, 1, 0) == 1 && (target.revents & POLLOUT) != 0) [[maybe_unused]]
-        const ssize_t written = ::write(STDERR_FILENO, line, size);
+    if (qt::X11DisplayReachable())
+        qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-void QtApplicationDeleter::operator()(QApplication* application) const { delete application; }
+} // namespace
 
-QtApplicationHandle CreateQtApplication(int& argc, char** argv)
+void ApplicationDeleter::operator()(QApplication* application) const { delete application; }
+
+ApplicationHandle CreateApplication(int& argc, char** argv)
 {
+    PreferX11InWaylandSession();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(ScaleFactorRoundingPolicy());
     DisplayOpening displayOpening{argv[0], nullptr, {}};
     opening = &displayOpening;
     displayOpening.passOn = qInstallMessageHandler(HoldMessage);
-    QtApplicationHandle application(new QApplication(argc, argv));
+    ApplicationHandle application(new QApplication(argc, argv));
     qInstallMessageHandler(displayOpening.passOn);
     opening = nullptr;
     for (const HeldMessage& message : displayOpening.held)
@@ -148,7 +135,7 @@ QtApplicationHandle CreateQtApplication(int& argc, char** argv)
             message.type,
             QMessageLogContext(message.file.get(), message.line, message.function.get(), message.category.get()),
             message.text);
-    ReleaseHeldKeysOnlyWhenLetGo();
+    qt::ReleaseHeldKeysOnlyWhenLetGo();
     SayWhenTheScreenCannotBePainted(argv[0]);
     return application;
 }
@@ -170,4 +157,4 @@ void HidePopups()
             widget->hide();
 }
 
-} // namespace vcl::qt
+} // namespace vcl::widgetset

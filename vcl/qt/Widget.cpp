@@ -1,5 +1,4 @@
-#include "vcl/qt/Widget.h"
-
+#include "vcl/WidgetSet.h"
 #include "vcl/qt/ControlSurface.h"
 
 #include <QAccessible>
@@ -10,25 +9,21 @@
 
 #include <algorithm>
 
-namespace vcl {
+namespace vcl::widgetset {
 
 TWinControl* HostedControlOf(QWidget* widget)
 {
     for (; widget; widget = widget->parentWidget())
-        if (auto* host = dynamic_cast<TControlHost*>(widget))
+        if (auto* host = dynamic_cast<qt::ControlHost*>(widget))
             return &host->HostedControl();
     return nullptr;
 }
-
-} // namespace vcl
-
-namespace vcl::qt {
 
 void WidgetDeleter::operator()(QWidget* widget) const { delete widget; }
 
 WidgetHandle CreateControlSurface(TWinControl& control)
 {
-    WidgetHandle surface(new ControlSurface(control));
+    WidgetHandle surface(new qt::ControlSurface(control));
     surface->setMouseTracking(true);
     return surface;
 }
@@ -40,8 +35,6 @@ void SetVisible(QWidget& widget, bool visible) { widget.setVisible(visible); }
 void SetParent(QWidget& widget, QWidget* parent) { widget.setParent(parent); }
 
 QSize Size(const QWidget& widget) { return widget.size(); }
-
-qreal DevicePixelRatio(const QWidget& widget) { return widget.devicePixelRatioF(); }
 
 void SetMinimumSize(QWidget& widget, QSize size) { widget.setMinimumSize(size); }
 
@@ -92,4 +85,4 @@ std::optional<QPoint> PointerPosition()
     return overOwnWindow ? std::optional(QCursor::pos()) : std::nullopt;
 }
 
-} // namespace vcl::qt
+} // namespace vcl::widgetset

@@ -7,16 +7,9 @@
 #include <optional>
 
 class QWidget;
-struct xcb_connection_t;
 
-namespace vcl {
-
-// Qt's own connection to the X server; none on other platforms.
-xcb_connection_t* X11Connection();
-
-// Whether an X server answers on the display that DISPLAY names. Needs no
-// application object.
-bool X11DisplayReachable();
+// What a window asks of the X11 window manager.
+namespace vcl::qt {
 
 // Whether the window manager keeps a window's size steps when it maximises
 // it, so that a window that grows in steps larger than the screen stays at
@@ -52,4 +45,4 @@ private:
     std::unique_ptr<Filter> filter_;
 };
 
-} // namespace vcl
+} // namespace vcl::qt

@@ -1,12 +1,11 @@
-#include "vcl/qt/HintSupport.h"
-
 #include "vcl/Hints.h"
-#include "vcl/qt/HintWindow.h"
+#include "vcl/WidgetSet.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWidget>
 
-namespace vcl {
+namespace vcl::qt {
 namespace {
 
 class HintEventFilter : public QObject {
@@ -34,7 +33,8 @@ protected:
             hints_.RecheckSoon();
             break;
         case QEvent::Leave:
-            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow() && HostedControlOf(widget))
+            if (auto* widget = qobject_cast<QWidget*>(watched);
+                widget && widget->isWindow() && widgetset::HostedControlOf(widget))
                 hints_.ForgetHint();
             break;
         case QEvent::ApplicationStateChange:
@@ -55,21 +55,10 @@ private:
 };
 
 } // namespace
-
-// The hint window is a widget, which the manager knows by name only.
-const THintWindow* THintManager::Window() const { return static_cast<const THintWindow*>(window_.get()); }
-
-} // namespace vcl
-
-namespace vcl::qt {
-
-WidgetHandle CreateHintWindow() { return WidgetHandle(new THintWindow); }
-
-void ActivateHint(QWidget& hintWindow, const QString& text, QPoint pointer)
-{
-    static_cast<THintWindow&>(hintWindow).ActivateHint(text, pointer);
-}
-
-std::unique_ptr<QObject> WatchHintEvents(THintManager& hints) { return std::make_unique<HintEventFilter>(hints); }
-
 } // namespace vcl::qt
+
+namespace vcl::widgetset {
+
+std::unique_ptr<QObject> WatchHintEvents(THintManager& hints) { return std::make_unique<qt::HintEventFilter>(hints); }
+
+} // namespace vcl::widgetset

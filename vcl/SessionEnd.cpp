@@ -1,4 +1,4 @@
-#include "vcl/qt/SessionEnd.h"
+#include "vcl/SessionEnd.h"
 
 #include <QSocketNotifier>
 

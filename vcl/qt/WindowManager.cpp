@@ -1,4 +1,6 @@
-#include "vcl/qt/FrameExtents.h"
+#include "vcl/qt/WindowManager.h"
+
+#include "vcl/qt/X11.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -16,7 +18,7 @@
 #include <cstring>
 #include <thread>
 
-namespace vcl {
+namespace vcl::qt {
 namespace {
 
 template <class T>
@@ -120,24 +122,6 @@ void SendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_
 }
 
 } // namespace
-
-xcb_connection_t* X11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-bool X11DisplayReachable()
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return false;
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reachable = !xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    return reachable;
-}
 
 bool WindowManagerKeepsSizeStepsWhenMaximised()
 {
@@ -243,4 +227,4 @@ FrameExtentsWatch::~FrameExtentsWatch()
         QCoreApplication::instance()->removeNativeEventFilter(filter_.get());
 }
 
-} // namespace vcl
+} // namespace vcl::qt
