@@ -110,7 +110,8 @@ start_window_manager() {
   mutter) command=(mutter --x11 --sm-disable) ;;
   # KWin composites unless told not to, and is a Qt program that must not
   # take its platform from the test's settings.
-  kwin) command=(env KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb kwin_x11) ;;
+  # KDE_DEBUG keeps KDE's crash handler out, so that a crash ends the process.
+  kwin) command=(env KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb KDE_DEBUG=1 kwin_x11) ;;
   *) fail "no window manager called '$1'" ;;
   esac
   [[ $1 == openbox ]] || [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "$1 needs a session bus"
@@ -119,10 +120,23 @@ start_window_manager() {
     echo "skipped: this mutter ($(mutter --version 2>&1 | head -n1)) has no X11 mode"
     exit 77
   fi
-  XDG_CONFIG_HOME="$e2e_dir/xdg-config" "${command[@]}" >"$e2e_dir/$1.log" 2>&1 &
-  wm_pid=$!
-  # KWin and mutter take seconds to start on a loaded machine.
-  E2E_TIMEOUT=$((E2E_TIMEOUT * 3)) poll "$1 to manage the screen" window_manager_running
+  local attempt
+  for attempt in 1 2 3; do
+    XDG_CONFIG_HOME="$e2e_dir/xdg-config" "${command[@]}" >>"$e2e_dir/$1.log" 2>&1 &
+    wm_pid=$!
+    # KWin and mutter take seconds to start on a loaded machine.
+    E2E_TIMEOUT=$((E2E_TIMEOUT * 3)) poll "$1 to manage the screen" window_manager_started
+    window_manager_running && return
+    # The window manager crashed while it started, before the program ran
+    # (kwin_x11 5.27 does now and then on a busy machine): it starts again.
+    echo "$1 ended while starting (attempt $attempt, see $1.log)"
+  done
+  fail "$1 ended while starting, $attempt times"
+}
+
+# The window manager manages the screen, or its process has ended.
+window_manager_started() {
+  window_manager_running || ! kill -0 "$wm_pid" 2>/dev/null
 }
 
 # The root window names the window manager's check window, and that window
