@@ -4,7 +4,6 @@
 #include "ui/Unit1.h"
 
 #include "vcl/Application.h"
-#include "vcl/graphics/JPEGImage.h"
 #include "vcl/qt/FrameExtents.h"
 #include "vcl/qt/QtApplication.h"
 #include "vcl/qt/SessionEnd.h"
@@ -72,10 +71,8 @@ int main(int argc, char** argv)
     const char* programName = argc > 0 && argv[0] && *argv[0] ? argv[0] : "lunapa2002";
 
     try {
-        // The platform's own start-up: the application object, and the JPEG
-        // picture class made known before any form is read.
+        // The platform's own start-up: the application object.
         vcl::TApplication application(programName);
-        vcl::RegisterJPEGImage();
 
         return RunApplication("ルナパ２００２", Form1);
     } catch (...) {

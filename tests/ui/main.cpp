@@ -1,5 +1,4 @@
 #include "vcl/Application.h"
-#include "vcl/graphics/JPEGImage.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -15,6 +14,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     vcl::TApplication application(argv[0]);
-    vcl::RegisterJPEGImage();
     return RUN_ALL_TESTS();
 }
