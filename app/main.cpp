@@ -6,7 +6,6 @@
 #include "vcl/Application.h"
 #include "vcl/Notice.h"
 #include "vcl/SessionEnd.h"
-#include "vcl/graphics/JPEGImage.h"
 
 #include <cstdio>
 
@@ -57,10 +56,8 @@ int main(int argc, char** argv)
     const char* programName = argc > 0 && argv[0] && *argv[0] ? argv[0] : "lunapa2002";
 
     try {
-        // The platform's own start-up: the application object, and the JPEG
-        // picture class made known before any form is read.
+        // The platform's own start-up: the application object.
         vcl::TApplication application(programName);
-        vcl::RegisterJPEGImage();
 
         return RunApplication("ルナパ２００２", Form1);
     } catch (...) {

@@ -5,7 +5,6 @@
 #include "fortune/DrawController.h"
 
 #include "vcl/Application.h"
-#include "vcl/graphics/JPEGImage.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -87,7 +86,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     vcl::TApplication application(argv[0]);
-    vcl::RegisterJPEGImage();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

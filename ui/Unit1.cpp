@@ -3,9 +3,35 @@
 #include "vcl/Exceptions.h"
 
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <utility>
 
 TForm1* Form1 = nullptr;
+
+namespace {
+
+using fortune::TFortuneControl;
+
+// The window's pictures, each with the name the form definition gives it, in the order a
+// description reads them: the title, then the pictures of fortunes 1 to 8.
+struct PictureField {
+    vcl::TImage* TForm1::*field;
+    TFortuneControl control;
+};
+constexpr PictureField kPictures[] = {
+    {&TForm1::title, TFortuneControl::title},
+    {&TForm1::Image1, TFortuneControl::Image1},
+    {&TForm1::Image2, TFortuneControl::Image2},
+    {&TForm1::Image3, TFortuneControl::Image3},
+    {&TForm1::Image4, TFortuneControl::Image4},
+    {&TForm1::Image5, TFortuneControl::Image5},
+    {&TForm1::Image6, TFortuneControl::Image6},
+    {&TForm1::Image7, TFortuneControl::Image7},
+    {&TForm1::Image8, TFortuneControl::Image8},
+};
+
+} // namespace
 
 TForm1::TForm1(vcl::TComponent* Owner, fortune::TDrawController::TClock clock)
     : vcl::TForm(Owner), drawController_(*this, std::move(clock))
@@ -18,24 +44,17 @@ TForm1::TForm1(vcl::TComponent* Owner, fortune::TDrawController::TClock clock)
     Bevel1 = Field<vcl::TBevel>("Bevel1");
     label = Field<vcl::TLabel>("label");
     Panel1 = Field<vcl::TPanel>("Panel1");
-    title = Field<vcl::TImage>("title");
-    Image1 = Field<vcl::TImage>("Image1");
-    Image2 = Field<vcl::TImage>("Image2");
-    Image3 = Field<vcl::TImage>("Image3");
-    Image4 = Field<vcl::TImage>("Image4");
-    Image5 = Field<vcl::TImage>("Image5");
-    Image6 = Field<vcl::TImage>("Image6");
-    Image7 = Field<vcl::TImage>("Image7");
-    Image8 = Field<vcl::TImage>("Image8");
+    for (const PictureField& picture : kPictures)
+        this->*picture.field = Field<vcl::TImage>(fortune::ControlName(picture.control));
     Button1 = Field<vcl::TButton>("Button1");
 }
 
 template <class T>
-T* TForm1::Field(const char* name)
+T* TForm1::Field(std::string_view name)
 {
     if (auto* field = dynamic_cast<T*>(FindComponent(name)))
         return field;
-    throw vcl::EReadError(std::string("フォーム定義にコンポーネント ") + name + " がありません");
+    throw vcl::EReadError("フォーム定義にコンポーネント " + std::string(name) + " がありません");
 }
 
 void TForm1::FormCreate(vcl::TComponent*)
@@ -64,14 +83,15 @@ void TForm1::DescribeWindowOnButton()
             description += '\n';
         description += line;
     };
-    for (vcl::TImage* picture : {title, Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8}) {
-        if (!picture->Visible())
+    for (const PictureField& field : kPictures) {
+        const vcl::TImage& picture = *(this->*field.field);
+        if (!picture.Visible())
             continue;
-        addLine(picture->AccessibleText());
+        addLine(picture.AccessibleText());
         std::istringstream message(label->AccessibleText());
         for (std::string line; std::getline(message, line);)
             addLine(line);
-        addLine(picture->Hint());
+        addLine(picture.Hint());
     }
     Button1->SetAccessibleDescription(description);
 }
@@ -80,7 +100,7 @@ vcl::TControl& TForm1::ControlOf(fortune::TFortuneControl control)
 {
     if (control == fortune::TFortuneControl::Form1)
         return *this;
-    return *Field<vcl::TControl>(std::string(fortune::ControlName(control)).c_str());
+    return *Field<vcl::TControl>(fortune::ControlName(control));
 }
 
 void TForm1::SetControlVisible(fortune::TFortuneControl control, bool visible)

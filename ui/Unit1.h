@@ -10,6 +10,9 @@
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
 
+#include <string>
+#include <string_view>
+
 // The main window. Its layout is the form definition TFORM1; it carries out
 // the fortune view operations on its controls, and hands its two events to the
 // draw controller.
@@ -49,7 +52,7 @@ private:
     void DescribeWindowOnButton();
     vcl::TControl& ControlOf(fortune::TFortuneControl control);
     template <class T>
-    T* Field(const char* name);
+    T* Field(std::string_view name);
 
     fortune::TDrawController drawController_;
 };

@@ -8,15 +8,6 @@
 namespace fortune {
 namespace {
 
-TEST(FortuneViewTest, NamesTheControlsAsTheFormDoes)
-{
-    EXPECT_EQ(ControlName(TFortuneControl::title), "title");
-    EXPECT_EQ(ControlName(TFortuneControl::Button1), "Button1");
-    EXPECT_EQ(ControlName(TFortuneControl::Panel1), "Panel1");
-    EXPECT_EQ(ControlName(TFortuneControl::label), "label");
-    EXPECT_EQ(ControlName(TFortuneControl::Form1), "Form1");
-}
-
 TEST(FortuneViewTest, EachFortuneHasThePictureOfItsDigit)
 {
     for (int number = 1; number <= 8; ++number)

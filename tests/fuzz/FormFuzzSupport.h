@@ -6,7 +6,6 @@
 #include "vcl/Application.h"
 #include "vcl/Form.h"
 #include "vcl/FormReader.h"
-#include "vcl/graphics/JPEGImage.h"
 
 #include "FuzzSupport.h"
 
@@ -20,12 +19,11 @@ inline int ObjectCount(const vcl::TFormObject& object)
     return count;
 }
 
-// Made once for the whole run, as the program makes it once, with the JPEG class known.
+// Made once for the whole run, as the program makes it once.
 inline void StartFormApplication(char* programName)
 {
     UseOffscreenPlatformByDefault();
     static vcl::TApplication application(programName);
-    vcl::RegisterJPEGImage();
 }
 
 // Reads a definition into a form with the handlers of the program's form and of the readers'

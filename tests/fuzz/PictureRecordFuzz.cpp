@@ -1,7 +1,6 @@
 // A picture data record read into a TPicture that already holds a picture, then painted.
 
 #include "vcl/Exceptions.h"
-#include "vcl/graphics/JPEGImage.h"
 #include "vcl/graphics/Picture.h"
 
 #include "FuzzSupport.h"
@@ -29,8 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    vcl::TPictureClasses classes;
-    vcl::RegisterJPEGImage(classes);
+    const vcl::TPictureClasses classes;
     vcl::TPicture picture;
     picture.LoadData(vcl::SharedBytes::InPlace(kWhitePixelRecord), classes);
     const vcl::TGraphic* before = picture.Graphic();

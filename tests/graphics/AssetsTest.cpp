@@ -28,8 +28,7 @@ Bytes ReadAsset(const std::string& name)
 // The picture as a control gets it: a picture data record naming the class of its file type.
 vcl::TPicture LoadAsset(const std::string& name)
 {
-    vcl::TPictureClasses classes;
-    vcl::RegisterJPEGImage(classes);
+    const vcl::TPictureClasses classes;
     const std::string className = classes.ClassForExtension(std::filesystem::path(name).extension().string().substr(1));
     vcl::TPicture picture;
     picture.LoadData(PictureRecord(className, ReadAsset(name)), classes);

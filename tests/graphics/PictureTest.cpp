@@ -44,28 +44,26 @@ TEST(TPicture, LoadsTheNamedClassAndForwardsToIt)
     EXPECT_EQ(picture.Width(), 32);
 }
 
-TEST(TPicture, JpegIsUnknownUntilRegistered)
+TEST(TPicture, FreshClassesKnowTheJpegClassByNameAndByExtension)
 {
-    vcl::TPictureClasses classes;
-    EXPECT_EQ(classes.Find("TJPEGImage"), nullptr);
-    EXPECT_EQ(classes.ClassForExtension("jpg"), "");
+    const vcl::TPictureClasses classes;
+    ASSERT_NE(classes.Find("TJPEGImage"), nullptr);
+    EXPECT_EQ(classes.ClassForExtension("jpg"), "TJPEGImage");
+    EXPECT_EQ(classes.ClassForExtension("JPEG"), "TJPEGImage");
+    EXPECT_EQ(classes.ClassForExtension("bmp"), "TBitmap");
+    EXPECT_EQ(classes.ClassForExtension("ico"), "TIcon");
 
-    vcl::RegisterJPEGImage(classes);
     vcl::TPicture picture;
     picture.LoadData(JpegRecord(), classes);
     const auto* jpeg = dynamic_cast<vcl::TJPEGImage*>(picture.Graphic());
     ASSERT_NE(jpeg, nullptr);
     EXPECT_EQ(picture.Width(), 16);
     EXPECT_EQ(jpeg->DecodeCount(), 0);
-    EXPECT_EQ(classes.ClassForExtension("jpg"), "TJPEGImage");
-    EXPECT_EQ(classes.ClassForExtension("JPEG"), "TJPEGImage");
-    EXPECT_EQ(classes.ClassForExtension("bmp"), "TBitmap");
 }
 
 TEST(TPicture, JpegKeepsPointingAtItsBytesWhereTheRecordHasThem)
 {
-    vcl::TPictureClasses classes;
-    vcl::RegisterJPEGImage(classes);
+    const vcl::TPictureClasses classes;
     const Bytes record = JpegRecord();
     vcl::TPicture picture;
     picture.LoadData(vcl::SharedBytes::InPlace(record), classes);
@@ -78,8 +76,7 @@ TEST(TPicture, JpegKeepsPointingAtItsBytesWhereTheRecordHasThem)
 
 TEST(TPicture, JpegFromABufferKeepsTheBufferAliveAfterTheRecordIsGone)
 {
-    vcl::TPictureClasses classes;
-    vcl::RegisterJPEGImage(classes);
+    const vcl::TPictureClasses classes;
     const Bytes file = EncodeJpeg(TestPattern(16, 8));
     vcl::TPicture picture;
     {
@@ -97,8 +94,9 @@ TEST(TPicture, UnregisteredClassLeavesThePictureEmptyWithoutError)
     const vcl::TPictureClasses classes;
     vcl::TPicture picture;
     picture.LoadData(BitmapRecord(), classes);
-    for (const Bytes& record :
-         {JpegRecord(), PictureRecord("TMetafile", {1, 2, 3}), PictureRecord("tbitmap", Bmp24(TestPattern(3, 2)))}) {
+    for (const Bytes& record : {PictureRecord("TJpegImage", EncodeJpeg(TestPattern(16, 8))),
+                                PictureRecord("TMetafile", {1, 2, 3}),
+                                PictureRecord("tbitmap", Bmp24(TestPattern(3, 2)))}) {
         EXPECT_NO_THROW(picture.LoadData(record, classes));
         EXPECT_EQ(picture.Graphic(), nullptr);
         EXPECT_EQ(picture.Width(), 0);
@@ -163,9 +161,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedRecord,
                                                       }}),
                          [](const testing::TestParamInfo<RecordDamage>& info) { return std::string(info.param.name); });
 
-TEST(DefaultPictureClasses, KnowTheJpegClassOnceTheProgramRegistersIt)
+TEST(DefaultPictureClasses, KnowTheJpegClassWithNothingRegistered)
 {
-    vcl::RegisterJPEGImage();
     vcl::TPicture picture;
     picture.LoadData(JpegRecord());
     EXPECT_NE(dynamic_cast<vcl::TJPEGImage*>(picture.Graphic()), nullptr);

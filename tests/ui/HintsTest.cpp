@@ -45,8 +45,25 @@ protected:
 
     void PointAtPicture(QPoint point = QPoint(145, 105)) { QTest::mouseMove(form->Panel1->Handle(), point); }
 
-    // Long enough for a hint to have come if one were coming.
-    static void WaitPastThePause() { QTest::qWait(Application->HintPause + 300); }
+    // Long enough for a hint to have come if one were coming: past the pause of any hint
+    // that the pointer or a key started before it, however late the machine runs.
+    static void WaitPastThePause()
+    {
+        ASSERT_TRUE(test_support::WaitOutPause(Application->HintPause)) << "the pause never ended";
+    }
+
+    // That where the pointer rests a hint would have shown in that wait, were there one: the
+    // form given a hint and shown hints, which every control there without its own shows.
+    void ExpectTheSameWaitToShowAHintAt(QWidget* widget, QPoint point)
+    {
+        form->SetHint("the form's hint");
+        form->SetShowHint(true);
+        // Nudged, as a hand rests, for the hints to look again at what lies under it.
+        QTest::mouseMove(widget, point + QPoint(1, 1));
+        WaitPastThePause();
+        EXPECT_TRUE(HintShowing()) << "no hint would have shown there";
+        EXPECT_EQ(HintWindow().Text(), QStringLiteral("the form's hint"));
+    }
 
     void ShowTagline()
     {
@@ -82,7 +99,9 @@ TEST_F(MainWindowHints, TheHintShowsBelowWhereThePointerRestsNotWhereItCameIn)
     QWidget* panel = form->Panel1->Handle();
     const QPoint middle(145, 105);
     // From the band onto the title's left edge, then across to its middle as
-    // a hand moves, well inside the pause.
+    // a hand moves, well inside a pause long enough for a loaded machine.
+    const test_support::SavedHintPauses savedPauses;
+    Application->HintPause = 3000;
     QTest::mouseMove(panel, QPoint(2, middle.y()));
     HintEventTimes times(HintWindow());
     for (int x = 6; x < middle.x(); x += 10) {
@@ -90,7 +109,7 @@ TEST_F(MainWindowHints, TheHintShowsBelowWhereThePointerRestsNotWhereItCameIn)
         QTest::qWait(10);
     }
     QTest::mouseMove(panel, middle);
-    ASSERT_TRUE(WaitUntil(HintShowing, 3000));
+    ASSERT_TRUE(WaitUntil(HintShowing, Application->HintPause + 10000));
     ASSERT_EQ(HintWindow().Text(), QString::fromUtf8(kTagline));
     ASSERT_FALSE(times.shown.empty());
     ASSERT_LT(times.moves.back(), times.shown.front()) << "the pointer came to rest before the hint showed";
@@ -263,6 +282,7 @@ TEST_P(MainWindowQuietPlaces, ShowNoHint)
     QTest::mouseMove(GetParam().widget(*form), GetParam().point);
     WaitPastThePause();
     EXPECT_FALSE(HintShowing());
+    ExpectTheSameWaitToShowAHintAt(GetParam().widget(*form), GetParam().point);
 }
 
 INSTANTIATE_TEST_SUITE_P(

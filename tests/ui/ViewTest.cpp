@@ -2,10 +2,14 @@
 
 #include "fortune/FortuneTable.h"
 
+#include "vcl/FormReader.h"
+
 #include <QRect>
+#include <QResource>
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -47,12 +51,16 @@ struct OperationCase {
     std::function<void(TForm1&)> operation;
     // What it changes, and with it.
     std::function<void(std::map<std::string, ControlState>&)> expected;
+    // Where it starts from when not from the window as built, set on the controls themselves.
+    std::function<void(TForm1&)> start = {};
 };
 
 class MainWindowView : public MainWindow, public testing::WithParamInterface<OperationCase> {};
 
 TEST_P(MainWindowView, EachOperationChangesOnlyItsProperty)
 {
+    if (GetParam().start)
+        GetParam().start(*form);
     std::map<std::string, ControlState> expected = StateOf(*form);
     GetParam().expected(expected);
     GetParam().operation(*form);
@@ -77,6 +85,43 @@ TFont LabelFont(int height)
     return font;
 }
 
+// The names of a definition's objects, its own and all it holds, each with its class.
+void CollectClasses(const TFormObject& object, std::map<std::string, std::string>& classes)
+{
+    classes[object.name] = object.className;
+    for (const TFormObject& child : object.children)
+        CollectClasses(child, classes);
+}
+
+// A control renamed in the definition, or gone from it, would otherwise be found missing only
+// when the window is built or a draw acts on it.
+TEST(MainWindowDefinition, HoldsEveryControlTheViewNamesAndThePicturesAsPictures)
+{
+    const TFormObject definition = ReadDefinitionResource(QResource(QStringLiteral(":/forms/TFORM1")));
+    ASSERT_EQ(definition.className, "TForm1");
+    std::map<std::string, std::string> classes;
+    CollectClasses(definition, classes);
+
+    EXPECT_EQ(definition.name, fortune::ControlName(TFortuneControl::Form1)) << "the form's own name";
+    // Every control of the view, up to the first number that names none.
+    int named = 0;
+    for (;; ++named) {
+        std::string name;
+        try {
+            name = fortune::ControlName(static_cast<TFortuneControl>(named));
+        } catch (const std::invalid_argument&) {
+            break;
+        }
+        EXPECT_TRUE(classes.contains(name)) << name << " is not in the definition";
+    }
+    EXPECT_GT(named, static_cast<int>(TFortuneControl::Form1));
+
+    for (int number = 1; number <= 8; ++number)
+        EXPECT_EQ(classes[std::string(fortune::ControlName(fortune::PictureOfFortune(number)))], "TImage")
+            << "fortune " << number;
+    EXPECT_EQ(classes[std::string(fortune::ControlName(TFortuneControl::title))], "TImage");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Operations, MainWindowView,
     testing::Values(OperationCase{"HideTitle",
@@ -88,9 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
                     OperationCase{"RecaptionButton",
                                   [](TForm1& f) { f.SetControlCaption(TFortuneControl::Button1, "閉じる"); },
                                   [](auto& s) { s["Button1"].caption = "閉じる"; }},
+                    // The button shows no hint as built: turned off it is from a hint shown.
                     OperationCase{"ButtonShowHintOff",
                                   [](TForm1& f) { f.SetControlShowHint(TFortuneControl::Button1, false); },
-                                  [](auto&) {}},
+                                  [](auto& s) { s["Button1"].showHint = false; },
+                                  [](TForm1& f) { f.Button1->SetShowHint(true); }},
+                    OperationCase{"ButtonShowHintOn",
+                                  [](TForm1& f) { f.SetControlShowHint(TFortuneControl::Button1, true); },
+                                  [](auto& s) { s["Button1"].showHint = true; }},
                     // The pictures take the panel's colour as their own.
                     OperationCase{"PanelYellow",
                                   [](TForm1& f) { f.SetControlColor(TFortuneControl::Panel1, fortune::clYellow); },

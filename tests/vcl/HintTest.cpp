@@ -88,6 +88,13 @@ TEST_F(HintTest, TheHintControlIsTheTopmostControlOrItsNearestParentShowingHints
 
 TEST_F(HintTest, ShowsAfterThePauseAndTheNextHintAtOnce)
 {
+    // A pause long enough that a loaded machine still shows the next hint in less than half of
+    // it, and a hint that stays until the pointer moves on.
+    const test_support::SavedHintPauses savedPauses;
+    Application->HintPause = 2000;
+    Application->HintShortPause = 0;
+    Application->HintHidePause = 600000;
+    const int deadline = Application->HintPause + 10000;
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
     test_support::HintEventTimes times(HintWindow());
@@ -95,7 +102,7 @@ TEST_F(HintTest, ShowsAfterThePauseAndTheNextHintAtOnce)
     const auto pause = [&] { return times.shown.back() - times.moves.back(); };
 
     QTest::mouseMove(panel->Handle(), QPoint(50, 50));
-    ASSERT_TRUE(WaitUntil([] { return Showing("left"); }, 3000));
+    ASSERT_TRUE(WaitUntil([] { return Showing("left"); }, deadline));
     ASSERT_FALSE(times.moves.empty());
     ASSERT_FALSE(times.shown.empty());
     EXPECT_GE(pause(), Application->HintPause);
@@ -103,14 +110,14 @@ TEST_F(HintTest, ShowsAfterThePauseAndTheNextHintAtOnce)
     // Straight from a shown hint to the next hint control: no pause.
     right->SetHint("right");
     QTest::mouseMove(panel->Handle(), QPoint(120, 20));
-    ASSERT_TRUE(WaitUntil([] { return Showing("right"); }, 3000));
+    ASSERT_TRUE(WaitUntil([] { return Showing("right"); }, deadline));
     EXPECT_LT(pause(), Application->HintPause / 2);
 
     // Off every hint control the hint goes, and the next one waits again.
     QTest::mouseMove(panel->Handle(), QPoint(220, 50));
     EXPECT_FALSE(HintWindow().isVisible());
     QTest::mouseMove(panel->Handle(), QPoint(50, 50));
-    ASSERT_TRUE(WaitUntil([] { return Showing("left"); }, 3000));
+    ASSERT_TRUE(WaitUntil([] { return Showing("left"); }, deadline));
     EXPECT_GE(pause(), Application->HintPause);
 }
 
@@ -118,9 +125,17 @@ TEST_F(HintTest, AnEmptyTextShowsNothing)
 {
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
+    // The same place and the same wait show the parent's hint while it has one.
+    QTest::mouseMove(panel->Handle(), QPoint(120, 20));
+    ASSERT_TRUE(test_support::WaitOutPause(Application->HintPause));
+    ASSERT_TRUE(Showing("panel hint")) << "no hint where the parent has one";
+
+    // Off every hint control, so that the next one waits the whole pause again.
+    QTest::mouseMove(panel->Handle(), QPoint(220, 50));
+    ASSERT_FALSE(HintWindow().isVisible());
     panel->SetHint("");
     QTest::mouseMove(panel->Handle(), QPoint(120, 20));
-    QTest::qWait(Application->HintPause + 200);
+    ASSERT_TRUE(test_support::WaitOutPause(Application->HintPause));
     EXPECT_FALSE(HintWindow().isVisible());
 }
 

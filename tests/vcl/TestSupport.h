@@ -1,9 +1,11 @@
 #pragma once
 
+#include "vcl/Application.h"
 #include "vcl/Screen.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <cctype>
 #include <string>
@@ -40,6 +42,44 @@ bool WaitUntil(Condition condition, int timeoutMs)
         QTest::qWait(5);
     }
     return true;
+}
+
+// Puts the application's hint pauses back as they were after a test that sets its own.
+class SavedHintPauses {
+public:
+    SavedHintPauses()
+        : pause_(vcl::Application->HintPause),
+          shortPause_(vcl::Application->HintShortPause),
+          hidePause_(vcl::Application->HintHidePause)
+    {
+    }
+    ~SavedHintPauses()
+    {
+        vcl::Application->HintPause = pause_;
+        vcl::Application->HintShortPause = shortPause_;
+        vcl::Application->HintHidePause = hidePause_;
+    }
+
+    SavedHintPauses(const SavedHintPauses&) = delete;
+    SavedHintPauses& operator=(const SavedHintPauses&) = delete;
+
+private:
+    int pause_;
+    int shortPause_;
+    int hidePause_;
+};
+
+// Handles events until a precise timer of the given milliseconds, started now, has fired; false
+// if it has not within a generous deadline. Qt fires precise timers in the order they fall due,
+// so one started before it with no longer a pause, as a hint's is, has fired first however
+// late a loaded machine runs.
+inline bool WaitOutPause(int pauseMs)
+{
+    QTimer pause;
+    pause.setSingleShot(true);
+    pause.setTimerType(Qt::PreciseTimer);
+    pause.start(pauseMs);
+    return WaitUntil([&pause] { return !pause.isActive(); }, pauseMs + 60000);
 }
 
 // A test name made of words: "a missing end" becomes "a_missing_end".

@@ -150,10 +150,4 @@ void TJPEGImage::Decode()
     });
 }
 
-void RegisterJPEGImage(TPictureClasses& classes)
-{
-    classes.Register(
-        "TJPEGImage", {"jpeg", "jpg"}, [](const SharedBytes& file) { return std::make_unique<TJPEGImage>(file); });
-}
-
 } // namespace vcl

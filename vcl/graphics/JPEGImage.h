@@ -2,7 +2,6 @@
 
 #include "vcl/SharedBytes.h"
 #include "vcl/graphics/Graphic.h"
-#include "vcl/graphics/PictureClasses.h"
 
 #include <QImage>
 
@@ -57,9 +56,5 @@ private:
     QImage bitmap_;
     std::vector<QRgb> palette_;
 };
-
-// Makes TJPEGImage known to classes for the extensions "jpeg" and "jpg". The program does this
-// at start, before any form is read.
-void RegisterJPEGImage(TPictureClasses& classes = DefaultPictureClasses());
 
 } // namespace vcl

@@ -2,6 +2,7 @@
 
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/Icon.h"
+#include "vcl/graphics/JPEGImage.h"
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ TPictureClasses::TPictureClasses()
 {
     Register("TBitmap", {"bmp"}, [](const SharedBytes& file) { return std::make_unique<TBitmap>(file); });
     Register("TIcon", {"ico"}, [](const SharedBytes& file) { return std::make_unique<TIcon>(file.Span()); });
+    Register("TJPEGImage", {"jpeg", "jpg"}, [](const SharedBytes& file) { return std::make_unique<TJPEGImage>(file); });
 }
 
 void TPictureClasses::Register(std::string className, std::vector<std::string> extensions, GraphicReader read)

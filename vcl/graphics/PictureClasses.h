@@ -19,7 +19,7 @@ using GraphicReader = std::function<std::unique_ptr<TGraphic>(const SharedBytes&
 // The picture classes known by name, as picture data records name them.
 class TPictureClasses {
 public:
-    // Knows TBitmap ("bmp") and TIcon ("ico").
+    // Knows TBitmap ("bmp"), TIcon ("ico") and TJPEGImage ("jpeg", "jpg").
     TPictureClasses();
 
     // Makes className known, or replaces the reader of a class already known.

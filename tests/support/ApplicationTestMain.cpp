@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
-// One application object for the whole test program, as in the real one. It
-// may run its loop once per test: each run starts afresh.
+// One application object for the whole test program, made first and titled as in the
+// program: it makes the QApplication every control needs, and its error boxes carry the
+// title. It may run its loop once per test: each run starts afresh. Run by hand or listed at
+// build time there may be no display, so the platform defaults to offscreen.
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
