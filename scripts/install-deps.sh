@@ -4,9 +4,8 @@
 # Works on bookworm, trixie and sid: where a package's name differs between
 # them, the suite's own apt says which it has.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
 
-as_root=()
-[[ $(id -u) -eq 0 ]] || as_root=(sudo)
 # apt knows no package before its first update on a fresh system.
 apt-cache show --no-all-versions dpkg >/dev/null 2>&1 || "${as_root[@]}" apt-get update -q
 
@@ -33,13 +32,4 @@ if [[ "${1:-}" == "--test" ]]; then
   [[ $candidate == "" || $candidate == "(none)" ]] || packages+=(appstream-util)
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-    || missing+=("$package")
-done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+install_missing "${packages[@]}"

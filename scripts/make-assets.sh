@@ -16,21 +16,11 @@
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$repo/scripts/lib/packages.sh"
 
 tools=(python3-pil libjpeg-turbo-progs fonts-noto-cjk fonts-seto fonts-kouzan-mouhitsu
        fonts-motoya-l-maruberi)
 
-missing=()
-for package in "${tools[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-    || missing+=("$package")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-  as_root=()
-  [[ $(id -u) -eq 0 ]] || as_root=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${as_root[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+install_missing "${tools[@]}"
 
 /usr/bin/python3 "$repo/scripts/make_assets.py" "$repo/assets/photos" "$repo/assets" "$@"

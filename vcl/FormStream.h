@@ -3,8 +3,11 @@
 #include "vcl/FormParser.h"
 #include "vcl/SharedBytes.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -35,5 +38,25 @@ std::vector<std::uint8_t> WriteFormStream(const TFormObject& root);
 // data that ends early, an unknown tag, a count, length or number past its limits, a name
 // that the text could not hold, nesting deeper than kMaxFormNesting, or bytes after the root.
 TFormObject ReadFormStream(const SharedBytes& stream);
+
+// A picture property's binary block (Picture.Data), as TPicture::LoadData reads it: the
+// graphic class's name, its length in one byte before it, then the image file, its length in
+// four bytes, little-endian, before it. Inline, so that what makes test pictures needs no
+// more than this header.
+inline std::vector<std::uint8_t> PictureRecord(std::string_view className, const std::vector<std::uint8_t>& image)
+{
+    if (className.size() > std::numeric_limits<std::uint8_t>::max())
+        throw std::length_error("a picture's class name is longer than 255 bytes");
+    if (image.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("a picture's image is 4 GiB or larger");
+    std::vector<std::uint8_t> record(1 + className.size() + 4 + image.size());
+    auto at = record.begin();
+    *at++ = std::uint8_t(className.size());
+    at = std::copy(className.begin(), className.end(), at);
+    for (int shift = 0; shift < 32; shift += 8)
+        *at++ = std::uint8_t(image.size() >> shift);
+    std::copy(image.begin(), image.end(), at);
+    return record;
+}
 
 } // namespace vcl

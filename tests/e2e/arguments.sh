@@ -19,7 +19,7 @@ expect_equal "band at start" "$(band_colours)" "$AQUA"
 # Left to right as designed: the title picture at its place.
 expect_equal "pixels of the title picture unlike title.bmp" "$(title_unlike)" 0
 
-draw_then_close
+draw_and_close
 
 # exec with an empty argument vector: the kernel hands the program one empty
 # argument in its place.
@@ -29,4 +29,4 @@ wm_class=$(xprop -id "$window" -notype WM_CLASS)
 expect_equal "WM_CLASS with no arguments" "${wm_class#*= }" '"lunapa2002", "lunapa2002"'
 expect_client_size
 expect_centred
-draw_then_close
+draw_and_close

@@ -8,7 +8,6 @@
 # a screen reader has them. Every traced call is judged and all that reach
 # outside are shown.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 : "${DBUS_SESSION_BUS_ADDRESS:?run by with-accessibility-bus.sh}"
 accessibility_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
@@ -113,7 +112,7 @@ start_program_under strace -D -f -o "$trace" \
   -e trace=open,openat,openat2,creat,truncate,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,execve,execveat,socket,connect,bind,listen \
   -e signal=none
 traced=$program_pid
-draw_and_close
+draw_and_close --by-pictures
 # The tracer, a process of its own, writes the program's end last.
 poll "strace to finish the trace" grep -qE "^$traced +[+]{3} exited with 0 [+]{3}" "$trace"
 

@@ -77,7 +77,7 @@ drag_frame_corner "$drag_offset" "$rest"
 expect_client_size
 expect_centred
 
-draw_then_close
+draw_and_close
 
 echo "--- started maximised"
 start_program LUNAPA_SHOW_COMMAND=3

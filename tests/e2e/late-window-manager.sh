@@ -28,4 +28,4 @@ xdotool windowactivate "$window"
 poll "the main window to be active" window_active "$window"
 poll "the band to be painted aqua" band_is "$AQUA"
 
-draw_then_close
+draw_and_close

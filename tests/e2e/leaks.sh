@@ -4,7 +4,6 @@
 # memory error in the program's code and no block the program allocated
 # itself lost for good. Those of system libraries are listed only.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 # Everything runs many times slower under memcheck.
 E2E_TIMEOUT=${LEAKS_TIMEOUT:-120}
@@ -13,7 +12,7 @@ start_desktop
 start_program_under valgrind --tool=memcheck --leak-check=full \
   --show-leak-kinds=definite,indirect --num-callers=40 --xml=yes --xml-file="$reports.%p.xml"
 report="$reports.$program_pid.xml"
-draw_and_close
+draw_and_close --by-pictures
 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/memcheck-report.py" "$report" "$LUNAPA2002" ||
   fail "memcheck found errors or lost blocks of the program's own"
 echo "ok: memcheck found no error and no lost block of the program's own"

@@ -243,17 +243,38 @@ window_active() {
   [[ $(xdotool getwindowfocus -f) == "$1" ]]
 }
 
-# Waits until the main window is shown, active and painted.
-# A press draws a fortune, which turns the band yellow; a second press closes
-# the window, and the program ends with exit code 0. (The session tests'
-# draw_and_close also tells the screens apart by their pictures.)
-draw_then_close() {
-  press_key space
-  poll "the band to turn yellow" band_is "$YELLOW"
+# draw_and_close [--by-pictures]: presses Space, waits for the fortune it
+# draws (the band turns yellow), presses Space again and checks the program
+# ends with exit code 0 and no error box. The caller has waited for the main
+# window (await_main_window). With --by-pictures it finds the window itself and
+# tells the screens apart by their pictures too: the title picture in the aqua
+# band before the press, a fortune's picture in the yellow band after it.
+draw_and_close() {
+  if [[ ${1:-} == --by-pictures ]]; then
+    find_main_window
+    poll "the main window to be mapped" window_viewable "$window"
+    await_screen start
+    press_key space
+    await_screen fortune
+  else
+    press_key space
+    poll "the band to turn yellow" band_is "$YELLOW"
+  fi
   press_key space
   wait_exit
 }
 
+# await_screen STATE: waits until the main window shows STATE ("start" or
+# "fortune"; see await-screen.py, which takes all its screenshots in one
+# process), keeping the last screenshot if it does not.
+await_screen() {
+  client_geometry
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/await-screen.py" "$client_x" "$client_y" "$1" \
+    "$E2E_ASSETS/title.bmp" "$E2E_TIMEOUT" "$e2e_dir/$1.png" || fail "the window does not show the $1 state"
+  echo "ok: the window shows the $1 state"
+}
+
+# Waits until the main window is shown, active and painted.
 await_main_window() {
   find_main_window
   poll "the main window to be mapped" window_viewable "$window"

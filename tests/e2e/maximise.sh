@@ -64,4 +64,4 @@ expect_centred
 poll "the client area to show what it showed before maximising" client_area_as_at_start
 echo "ok: the client area shows what it showed before maximising"
 
-draw_then_close
+draw_and_close

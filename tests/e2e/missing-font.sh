@@ -28,7 +28,7 @@ with_fonts() {
   } >"$config"
   start_program FONTCONFIG_FILE="$config"
   await_main_window
-  draw_then_close
+  draw_and_close
   expect_equal "stderr" "$(<"$e2e_dir/program.err")" "$expected"
 }
 
@@ -60,7 +60,7 @@ os.close(read_end)
 os.dup2(write_end, 2)
 os.execv(sys.argv[1], sys.argv[1:])'
 await_main_window
-draw_then_close
+draw_and_close
 echo "ok: the window showed and closed with stderr a closed pipe"
 
 # Out of file descriptors, fontconfig reads no font at all: that is not

@@ -17,7 +17,7 @@ client_geometry
 ((client_width > CLIENT_WIDTH && client_height > CLIENT_HEIGHT)) ||
   fail "maximised, the client area is only ${client_width}x${client_height}"
 poll "the band to be painted aqua" band_is "$AQUA"
-draw_then_close
+draw_and_close
 
 echo "--- LUNAPA_SHOW_COMMAND=7"
 start_program LUNAPA_SHOW_COMMAND=7
@@ -35,7 +35,7 @@ expect_centred
 poll "the main window to be active" window_active "$window"
 poll "the band to be painted aqua" band_is "$AQUA"
 expect_equal "pixels of the title picture unlike title.bmp" "$(title_unlike)" 0
-draw_then_close
+draw_and_close
 
 for value in 1 2 10 abc 3x "" " 3" -7 99999999999999999999; do
   echo "--- LUNAPA_SHOW_COMMAND='$value'"

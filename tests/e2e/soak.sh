@@ -4,7 +4,6 @@
 # ends with exit code 0 after the next. All runs are made; the test fails if
 # any did not, and keeps the failed runs' screenshots and logs.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 runs=${SOAK_RUNS:-200}
 failed=()
@@ -12,7 +11,7 @@ start_desktop
 for ((run = 1; run <= runs; run++)); do
   start_program
   # A failed check ends only the subshell; this run's program is ended here.
-  if (draw_and_close) >"$e2e_dir/run.log" 2>&1; then
+  if (draw_and_close --by-pictures) >"$e2e_dir/run.log" 2>&1; then
     wait "$runner_pid" || true
   else
     failed+=("$run")

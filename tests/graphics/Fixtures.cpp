@@ -305,16 +305,6 @@ std::size_t FindMarker(const Bytes& jpeg, std::uint8_t code)
     throw std::logic_error("the fixture has no marker " + std::to_string(code));
 }
 
-Bytes PictureRecord(const std::string& className, const Bytes& image)
-{
-    Bytes record(1 + className.size());
-    record[0] = std::uint8_t(className.size());
-    std::copy(className.begin(), className.end(), record.begin() + 1);
-    AppendU32(record, image.size());
-    record.insert(record.end(), image.begin(), image.end());
-    return record;
-}
-
 namespace {
 
 template <typename Paintable>

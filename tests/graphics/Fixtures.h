@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vcl/FormStream.h"
 #include "vcl/graphics/Display.h"
 #include "vcl/graphics/Graphic.h"
 #include "vcl/graphics/Picture.h"
@@ -69,7 +70,8 @@ QImage ReferenceDecode(const Bytes& jpeg, bool toPalette = false);
 // The offset of the first marker with this code after the start of image.
 std::size_t FindMarker(const Bytes& jpeg, std::uint8_t code);
 
-Bytes PictureRecord(const std::string& className, const Bytes& image);
+// A picture record as a form definition holds one.
+using vcl::PictureRecord;
 
 inline constexpr QRgb kSentinel = 0xFF010203;
 
