@@ -44,7 +44,10 @@ sanitizer_options=(
 stage format scripts/check-format.sh
 stage build bash -c 'cmake -S . -B build-test -DBUILD_TESTING=ON -DLUNAPA_BUILD_BENCHMARKS=ON &&
   cmake --build build-test --parallel "$1"' - "$jobs"
-stage test ctest --test-dir build-test --output-on-failure --timeout 600 "$@"
+# The tests run side by side: each end-to-end test has an X server, a session
+# bus and a runtime folder of its own, and fixtures order those that build on
+# another's result.
+stage test ctest --test-dir build-test --output-on-failure --timeout 600 --parallel "$jobs" "$@"
 # Sanitizers want a frame pointer and little inlining to name the right lines.
 stage asan-build env "${sanitizer_options[@]}" bash -c 'cmake -S . -B build-asan -DBUILD_TESTING=ON -DLUNAPA_BUILD_BENCHMARKS=ON -DCMAKE_BUILD_TYPE=Debug \
     "-DCMAKE_CXX_FLAGS=-O1 $2" "-DCMAKE_EXE_LINKER_FLAGS=$2" "-DCMAKE_SHARED_LINKER_FLAGS=$2" &&
@@ -52,7 +55,7 @@ stage asan-build env "${sanitizer_options[@]}" bash -c 'cmake -S . -B build-asan
 # The packaging tests check files, not memory, and the plain build's test
 # builds no sanitized code; the sanitized program starts slower, so the
 # end-to-end steps wait longer for it.
-stage asan-test env "${sanitizer_options[@]}" E2E_TIMEOUT=30 \
-  ctest --test-dir build-asan --output-on-failure --timeout 900 \
+stage asan-test env "${sanitizer_options[@]}" E2E_TIMEOUT=60 \
+  ctest --test-dir build-asan --output-on-failure --timeout 900 --parallel "$jobs" \
   -E '^(deb_.*|desktop_files|hardening_check|build\.WithoutTestPackages)$' "$@"
 stage fuzz scripts/fuzz.sh --short

@@ -2,7 +2,7 @@
 
 #include "vcl/Exceptions.h"
 
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,7 +76,7 @@ void TForm1::Button1Click(vcl::TComponent*)
 void TForm1::DescribeWindowOnButton()
 {
     std::string description;
-    const auto addLine = [&description](const std::string& line) {
+    const auto addLine = [&description](std::string_view line) {
         if (line.empty())
             return;
         if (!description.empty())
@@ -88,9 +88,14 @@ void TForm1::DescribeWindowOnButton()
         if (!picture.Visible())
             continue;
         addLine(picture.AccessibleText());
-        std::istringstream message(label->AccessibleText());
-        for (std::string line; std::getline(message, line);)
-            addLine(line);
+        // Split by hand: a string stream's locale machinery alone would cost
+        // the start-up a few hundred KiB of memory.
+        const std::string message = label->AccessibleText();
+        for (std::size_t start = 0; start <= message.size();) {
+            const std::size_t end = std::min(message.find('\n', start), message.size());
+            addLine(std::string_view(message).substr(start, end - start));
+            start = end + 1;
+        }
         addLine(picture.Hint());
     }
     Button1->SetAccessibleDescription(description);

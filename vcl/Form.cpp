@@ -87,6 +87,8 @@ void TForm::ApplyShowCommand(int showCommand)
 void TForm::Show()
 {
     HandleNeeded();
+    // Placed as Position says the first time only; shown again, the window
+    // stays where it was.
     const bool centre = position_ == TPosition::poDesktopCenter;
     position_ = TPosition::poDesigned;
     widgetset::PlaceBeforeShowing(*window_, windowState_, centre);

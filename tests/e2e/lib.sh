@@ -16,7 +16,10 @@ export LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM
 
 : "${E2E_ASSETS:?the folder of the source pictures}"
-E2E_TIMEOUT=${E2E_TIMEOUT:-10}
+# Every wait ends as soon as what it waits for happens: the deadline only has to
+# hold on a busy machine, beside other tests, for a first start that builds
+# fontconfig's caches.
+E2E_TIMEOUT=${E2E_TIMEOUT:-30}
 # The device pixels a logical pixel takes. Sizes and places that the tests
 # read from the window are in device pixels; those of the layout in logical ones.
 ratio=${E2E_RATIO:-1}
