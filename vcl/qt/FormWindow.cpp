@@ -94,6 +94,13 @@ void FormWindow::CreateNativeWindow(TBorderStyle borderStyle)
 void FormWindow::SetClientSize(QSize size)
 {
     clientSize_ = size;
+    // The window manager holds the size steps in device pixels, and a window
+    // manager keeps a window to its base size and steps: the old steps go
+    // before the window asks for a size they do not allow. Qt 6.4's xcb plugin
+    // also sends steps again only when they change in logical pixels, not when
+    // the ratio does; where a Qt sends them itself, they are what it sent.
+    if (windowHandle())
+        SetSizeSteps(*windowHandle(), QSize(), QSize());
     ApplyFrameStyle();
     if (state_ == TWindowState::wsNormal)
         resize(size.grownBy(contentsMargins()));
@@ -165,12 +172,9 @@ bool FormWindow::ClientGrown() const
 
 void FormWindow::FollowDevicePixelRatio()
 {
-    // The window manager holds the size steps and the size in device pixels of
-    // the old ratio, and Qt 6.4's xcb plugin sends neither again when the ratio
-    // changes: the steps go out anew before the window asks for its size. Where
-    // a Qt has done so itself, both are what it sent already.
-    if (windowHandle())
-        SetSizeSteps(*windowHandle(), QSize(), QSize());
+    // The window manager holds the size and its steps in device pixels of the
+    // old ratio, and Qt 6.4's xcb plugin sends neither again when the ratio
+    // changes.
     SetClientSize(clientSize_);
     form_.ClientAreaChanged();
 }
