@@ -3,8 +3,9 @@
 # without waiting for a frame that nobody will report. Measured on the X
 # server's own order of events: from the window's creation, which comes once
 # the form is read and can be painted, to its mapping, as an observer on the
-# root window receives them. A loaded machine may hold up one start, so the
-# best of three starts must be under 100 ms (waiting for a frame took 500).
+# root window receives them. Waiting for a frame takes 500 ms; a loaded machine
+# may hold up any start (the sanitized program beside other tests and builds
+# took 100 ms at best), so the best of three starts must be under 400 ms.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 start_x_server
@@ -54,5 +55,5 @@ for run in 1 2 3; do
   kill "$observer_pid"
   wait "$observer_pid" 2>/dev/null || true
 done
-((best < 100)) || fail "the window was shown ${best} ms after it was created at best, not within 100 ms"
+((best < 400)) || fail "the window was shown ${best} ms after it was created at best, not within 400 ms"
 echo "ok: shown within ${best} ms at best"
