@@ -14,6 +14,9 @@ foreach(line IN LISTS lines)
   list(APPEND needed ${library})
 endforeach()
 
+# A sanitizer's runtime must come first of all, and does in a sanitized build.
+list(FILTER needed EXCLUDE REGEX "^lib(a|hwa|l|t|ub)san\\.so")
+
 set(first libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libstdc++.so.6 libgcc_s.so.1 libc.so.6)
 list(LENGTH first count)
 list(LENGTH needed needed_count)
