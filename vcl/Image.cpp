@@ -20,4 +20,12 @@ void TImage::Paint(TCanvas& canvas)
         canvas.Draw(QPoint(0, 0), *graphic);
 }
 
+void TImage::VisibleChanged()
+{
+    TGraphicControl::VisibleChanged();
+    // Each fortune shows another picture: hidden ones keep only what they were read from.
+    if (!Visible())
+        picture_.ReleaseDrawingCopy();
+}
+
 } // namespace vcl

@@ -22,6 +22,9 @@ public:
     // The picture's own size, at which it is drawn.
     QSize PictureSize() const { return {picture_.Width(), picture_.Height()}; }
 
+protected:
+    void VisibleChanged() override;
+
 private:
     TPicture picture_;
     std::string accessibleName_;

@@ -3,9 +3,16 @@
 
 #include "Fixtures.h"
 
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <set>
+#include <vector>
 
 using namespace fixtures;
 
@@ -110,6 +117,143 @@ TEST(TBitmap, Draws8BitRowsTheRightWayUp)
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
             EXPECT_EQ(canvas.pixel(x, y), kFourColours[FourColourIndex(x, y)]) << x << "," << y;
+}
+
+// A paint device that keeps each image drawn on it with the painter's transform at the time,
+// as a paint engine is handed them.
+class ImageRecorder final : public QPaintDevice {
+public:
+    struct Drawn {
+        QTransform transform;
+        QRectF target;
+        QImage image;
+        QRectF source;
+    };
+
+    const std::vector<Drawn>& DrawnImages() const { return engine_.drawn; }
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return metric == PdmDevicePixelRatio ? 1 : 64;
+        }
+    }
+
+private:
+    struct Engine final : QPaintEngine {
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyTransform)
+                transform = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ADD_FAILURE() << "a pixmap drawn"; }
+        void drawImage(const QRectF& target, const QImage& image, const QRectF& source,
+                       Qt::ImageConversionFlags) override
+        {
+            drawn.push_back({transform, target, image, source});
+        }
+        Type type() const override { return User; }
+
+        QTransform transform;
+        std::vector<Drawn> drawn;
+    };
+
+    mutable Engine engine_;
+};
+
+// Rows drawn upside down through a transform send Qt's raster engine down its general
+// transformed path: the picture reaches the canvas the right way up, placed by its corner.
+TEST(TBitmap, ReachesTheCanvasTheRightWayUpWithoutATransformOfItsOwn)
+{
+    const QImage pattern = TestPattern(5, 3);
+    const struct {
+        const char* name;
+        Bytes file;
+        std::function<QRgb(int x, int y)> expected;
+    } cases[] = {
+        {"24 bits", Bmp24(pattern), [&pattern](int x, int y) { return pattern.pixel(x, y); }},
+        {"8 bits", SmallIndexedBmp(), [](int x, int y) { return kFourColours[FourColourIndex(x, y)]; }},
+    };
+    for (const auto& c : cases) {
+        vcl::TBitmap bitmap(c.file);
+        ImageRecorder canvas;
+        {
+            QPainter painter(&canvas);
+            bitmap.Draw(painter, {2, 1});
+        }
+        ASSERT_EQ(canvas.DrawnImages().size(), 1u) << c.name;
+        const ImageRecorder::Drawn& drawn = canvas.DrawnImages().front();
+        EXPECT_LE(drawn.transform.type(), QTransform::TxTranslate) << c.name;
+        EXPECT_EQ(drawn.transform.mapRect(drawn.target), QRectF(2, 1, 5, 3)) << c.name;
+        EXPECT_EQ(drawn.source, QRectF(0, 0, 5, 3)) << c.name;
+        ASSERT_EQ(drawn.image.size(), QSize(5, 3)) << c.name;
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                EXPECT_EQ(drawn.image.pixel(x, y), c.expected(x, y)) << c.name << ": " << x << "," << y;
+    }
+}
+
+// Smoothed, at a fractional device pixel ratio, the picture looks as its rows drawn flipped
+// always have; pixel for pixel, at a whole ratio, each of its pixels is a block.
+TEST(TBitmap, LooksAsItsFlippedRowsAtEveryScale)
+{
+    const QImage pattern = TestPattern(29, 17);
+    const struct {
+        const char* name;
+        Bytes file;
+    } pictures[] = {
+        {"24 bits", Bmp24(pattern)},
+        {"8 bits", Bmp8(29, 17, kFourColours, [](int x, int y) { return std::uint8_t((x * 7 + y * 3) % 4); })},
+    };
+    for (const auto& picture : pictures)
+        for (const qreal scale : {1.0, 2.0, 3.0, 1.25, 1.5, 1.75}) {
+            vcl::TBitmap bitmap(picture.file);
+            const bool smooth = scale != std::floor(scale);
+            const auto paint = [&](const std::function<void(QPainter&)>& draw) {
+                QImage canvas((QSizeF(40, 30) * scale).toSize(), QImage::Format_RGB32);
+                canvas.fill(kSentinel);
+                canvas.setDevicePixelRatio(scale);
+                QPainter painter(&canvas);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+                draw(painter);
+                painter.end();
+                canvas.setDevicePixelRatio(1);
+                return canvas;
+            };
+            const QImage drawn = paint([&](QPainter& painter) { bitmap.Draw(painter, {3, 5}); });
+            const QImage flipped = paint([&](QPainter& painter) {
+                const QImage& rows = bitmap.StoredRows();
+                painter.setTransform(QTransform(1, 0, 0, -1, 3, 5 + rows.height()));
+                painter.drawImage(QPoint(0, 0), rows);
+            });
+            int differing = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    differing += drawn.pixel(x, y) != flipped.pixel(x, y);
+            EXPECT_EQ(differing, 0) << picture.name << " at " << scale;
+            if (smooth)
+                continue;
+            const QImage upright = bitmap.Image().convertToFormat(QImage::Format_RGB32);
+            const int block = int(scale);
+            EXPECT_EQ(drawn.copy(3 * block, 5 * block, 29 * block, 17 * block),
+                      upright.scaled(upright.size() * block, Qt::IgnoreAspectRatio, Qt::FastTransformation))
+                << picture.name << " at " << scale;
+        }
 }
 
 struct Damage {

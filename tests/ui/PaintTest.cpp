@@ -2,6 +2,8 @@
 
 #include "fortune/FortuneTable.h"
 
+#include "vcl/graphics/Bitmap.h"
+
 #include <QSet>
 #include <QWidget>
 
@@ -81,6 +83,26 @@ TEST_P(MainWindowPressPaint, APressTurnsExactlyTheBandYellowAndKeepsTheBevel)
 
 INSTANTIATE_TEST_SUITE_P(Fortunes, MainWindowPressPaint, testing::ValuesIn(test_support::kPressedFortunes),
                          test_support::DrawnFortuneName);
+
+// A bitmap drawn keeps a copy of its rows for drawing (more than 200 KiB for a picture of the
+// panel's size) only while it is shown: the title and a bitmap fortune never hold one at once.
+TEST_F(MainWindowPaint, APictureHiddenByAPressLetsGoOfItsDrawingCopy)
+{
+    const auto holdsDrawingCopy = [](TImage* image) {
+        const auto* bitmap = dynamic_cast<const TBitmap*>(image->Picture().Graphic());
+        EXPECT_NE(bitmap, nullptr) << image->Name() << " holds no bitmap";
+        return bitmap && !bitmap->DrawingCopy().isNull();
+    };
+    Grab(*form->Panel1);
+    ASSERT_TRUE(holdsDrawingCopy(form->title)) << "the title was drawn without a copy";
+
+    clockSeconds = test_support::kPressedFortunes[0].clockSeconds;
+    form->Button1->Click();
+    Grab(*form->Panel1);
+    ASSERT_EQ(VisiblePicture(), form->Image2);
+    EXPECT_FALSE(holdsDrawingCopy(form->title)) << "the hidden title keeps its copy";
+    EXPECT_TRUE(holdsDrawingCopy(form->Image2)) << "the shown bitmap was drawn without a copy";
+}
 
 TEST_F(MainWindowPaint, Bevel1DrawsItsTwoOutlinesWhereTheFormPutsThem)
 {

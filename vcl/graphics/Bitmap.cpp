@@ -4,6 +4,11 @@
 #include "vcl/graphics/Dib.h"
 #include "vcl/graphics/Display.h"
 
+#include <QtEndian>
+
+#include <cstdint>
+#include <cstring>
+
 namespace vcl {
 namespace {
 
@@ -25,6 +30,38 @@ std::vector<QRgb> HalftonePalette()
             palette.push_back(qRgb(grey, grey, grey));
         }
     return palette;
+}
+
+// Bottom-up Format_BGR888 or Format_Indexed8 rows as a top-down Format_RGB32 image, by hand:
+// Qt's own conversion of these formats goes through its generic per-pixel path, several
+// times slower. Null when there is no memory for it.
+QImage TopDownRgb32(const QImage& rows)
+{
+    QImage image(rows.size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const int width = rows.width();
+    const int height = rows.height();
+    const QList<QRgb> colourTable = rows.colorTable();
+    for (int y = 0; y < height; ++y) {
+        const uchar* stored = rows.constScanLine(height - 1 - y);
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (rows.format() == QImage::Format_Indexed8) {
+            for (int x = 0; x < width; ++x)
+                pixels[x] = colourTable[stored[x]];
+            continue;
+        }
+        // Blue, green and red read as one little-endian word are the pixel's low 24 bits;
+        // the last pixel of a row is read byte by byte, as its word may end past the rows.
+        for (int x = 0; x + 1 < width; ++x) {
+            std::uint32_t word;
+            std::memcpy(&word, stored + 3 * std::size_t(x), sizeof word);
+            pixels[x] = 0xFF000000u | qFromLittleEndian(word);
+        }
+        const uchar* last = stored + 3 * std::size_t(width - 1);
+        pixels[width - 1] = qRgb(last[2], last[1], last[0]);
+    }
+    return image;
 }
 
 } // namespace
@@ -55,6 +92,17 @@ TBitmap::TBitmap(SharedBytes file) : file_(std::move(file))
 
 void TBitmap::Draw(QPainter& canvas, QPoint topLeft)
 {
+    // Smoothed, at a fractional device pixel ratio, Qt samples an upright copy a little
+    // otherwise than the rows drawn flipped, at every edge: there the picture keeps its look
+    // and is drawn from its rows as they are stored.
+    if (!canvas.testRenderHint(QPainter::SmoothPixmapTransform)) {
+        if (drawn_.isNull())
+            drawn_ = TopDownRgb32(rows_);
+        if (!drawn_.isNull()) {
+            canvas.drawImage(topLeft, drawn_);
+            return;
+        }
+    }
     // The bottom row first, drawn upside down: the picture comes out the right way up.
     const QTransform saved = canvas.transform();
     canvas.setTransform(QTransform(1, 0, 0, -1, topLeft.x(), topLeft.y() + rows_.height()), true);

@@ -23,6 +23,10 @@ public:
     // corner at topLeft.
     virtual void Draw(QPainter& canvas, QPoint topLeft) = 0;
 
+    // The picture is no longer shown: what it keeps only to be drawn faster can go until it
+    // is drawn again.
+    virtual void ReleaseDrawingCopy() {}
+
     // The colours the picture wants realised on a palette display; empty when it has none.
     virtual std::vector<QRgb> Palette() const = 0;
 

@@ -32,4 +32,10 @@ void TPicture::Draw(QPainter& canvas, QPoint topLeft)
         graphic_->Draw(canvas, topLeft);
 }
 
+void TPicture::ReleaseDrawingCopy()
+{
+    if (graphic_)
+        graphic_->ReleaseDrawingCopy();
+}
+
 } // namespace vcl

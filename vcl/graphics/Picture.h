@@ -32,6 +32,9 @@ public:
     // empty.
     void Draw(QPainter& canvas, QPoint topLeft);
 
+    // The picture is no longer shown; see TGraphic::ReleaseDrawingCopy.
+    void ReleaseDrawingCopy();
+
 private:
     std::unique_ptr<TGraphic> graphic_;
 };
