@@ -57,22 +57,17 @@ export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0
 mkdir -p "$build/logs"
-rm -f "$build"/logs/*.result
-
-# Where a target keeps what it learns.
-corpus_of() { if $short; then echo "$build/corpus-short/$1"; else echo "$build/corpus/$1"; fi; }
-
-# fuzz_target TARGET: runs one target, its log in logs/TARGET.log and "ok" or "FOUND" in
-# logs/TARGET.result.
-fuzz_target() {
-  local target=$1 corpus budget budget_text findings log folders options input result=ok
-  corpus=$(corpus_of "$target")
+failed=()
+report="$(printf '%-16s %10s %8s %10s %8s  %s' target runs exec/s corpus rss_mb result)"
+for target in "${targets[@]}"; do
   if $short; then
+    corpus=$build/corpus-short/$target
     rm -rf "$corpus"
     # A fixed amount of work from a fixed seed; the time is only a cap, for a machine far
     # slower than expected.
     budget=(-seed=1 -runs=100000 -max_total_time=300) budget_text="100000 inputs"
   else
+    corpus=$build/corpus/$target
     budget=(-max_total_time="$seconds") budget_text="$seconds s"
   fi
   findings=$build/findings/$target log=$build/logs/$target.log
@@ -85,26 +80,11 @@ fuzz_target() {
   [[ -f tests/fuzz/$target.dict ]] && options+=(-dict="tests/fuzz/$target.dict")
 
   echo "fuzzing $target for $budget_text" >&2
+  result=ok
   "$build/fuzz_$target" "${options[@]}" "${folders[@]}" >"$log" 2>&1 || result=FOUND
-  echo "$result" >"$build/logs/$target.result"
-}
-
-# Each target is a process of its own on one core, so as many run at once as the machine
-# has cores; each does the same work whatever runs beside it.
-for target in "${targets[@]}"; do
-  while (($(jobs -pr | wc -l) >= $(nproc))); do wait -n || true; done
-  fuzz_target "$target" &
-done
-wait
-
-failed=()
-report="$(printf '%-16s %10s %8s %10s %8s  %s' target runs exec/s corpus rss_mb result)"
-for target in "${targets[@]}"; do
-  log=$build/logs/$target.log
-  result=$(cat "$build/logs/$target.result" 2>/dev/null || echo FOUND)
   [[ $result == ok ]] || failed+=("$target")
   report+=$'\n'"$(printf '%-16s %10s %8s %10s %8s  %s' "$target" "$(final_stat "$log" number_of_executed_units)" \
-    "$(final_stat "$log" average_exec_per_sec)" "$(find "$(corpus_of "$target")" -type f | wc -l)" "$(final_stat "$log" peak_rss_mb)" "$result")"
+    "$(final_stat "$log" average_exec_per_sec)" "$(find "$corpus" -type f | wc -l)" "$(final_stat "$log" peak_rss_mb)" "$result")"
 done
 
 echo "$report"
