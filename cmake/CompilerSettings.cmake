@@ -34,3 +34,11 @@ endif()
 # out of the code, its debug information and so its build ID. The build directory's own
 # map comes last, so that it wins for a build directory inside the sources.
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
+
+# Each target compiles its sources in batches, each batch one translation unit: the Qt and
+# standard headers are parsed once a batch instead of once a file, which is most of a
+# compile's time here. Batches of 16 built the program and its tests fastest on two cores
+# (of 8, 16 and a target's whole). -DCMAKE_UNITY_BUILD=OFF compiles file by file (a change
+# to one file then recompiles that file alone).
+option(CMAKE_UNITY_BUILD "Compile each target's sources in batches" ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16 CACHE STRING "Sources in one batch of a unity build (0: all)")

@@ -49,7 +49,9 @@ stage build bash -c 'cmake -S . -B build-test -DBUILD_TESTING=ON -DLUNAPA_BUILD_
 # another's result.
 stage test ctest --test-dir build-test --output-on-failure --timeout 600 --parallel "$jobs" "$@"
 # Sanitizers want a frame pointer and little inlining to name the right lines.
-stage asan-build env "${sanitizer_options[@]}" bash -c 'cmake -S . -B build-asan -DBUILD_TESTING=ON -DLUNAPA_BUILD_BENCHMARKS=ON -DCMAKE_BUILD_TYPE=Debug \
+# The benchmarks are no tests (the build stage builds them), so no sanitized
+# build of them is made.
+stage asan-build env "${sanitizer_options[@]}" bash -c 'cmake -S . -B build-asan -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Debug \
     "-DCMAKE_CXX_FLAGS=-O1 $2" "-DCMAKE_EXE_LINKER_FLAGS=$2" "-DCMAKE_SHARED_LINKER_FLAGS=$2" &&
   cmake --build build-asan --parallel "$1"' - "$jobs" "$sanitize"
 # The packaging tests check files, not memory, and the plain build's test

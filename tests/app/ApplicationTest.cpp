@@ -111,8 +111,6 @@ std::vector<QWidget*> VisibleWindows()
     return windows;
 }
 
-} // namespace
-
 TEST(ErrorBoxTextTest, FullStopFollowsWhatSortsAfterAFullStop)
 {
     struct Case {
@@ -227,8 +225,6 @@ TEST_F(ApplicationTest, ExceptionInOnCreateIsReportedAndBuildingGoesOn)
     EXPECT_EQ(watcher.Boxes().front().text, QStringLiteral("作成に失敗."));
 }
 
-namespace {
-
 // What a handler throws, and the box that reports it, if any: its caption,
 // its whole text where it is known, else parts of it.
 struct FailingHandlerCase {
@@ -330,8 +326,6 @@ INSTANTIATE_TEST_SUITE_P(By, ApplicationRunEnd,
                                          RunEndCase{"Sighup", [](ButtonForm&) { std::raise(SIGHUP); }, 0}),
                          [](const testing::TestParamInfo<RunEndCase>& info) { return std::string(info.param.name); });
 
-} // namespace
-
 // The end of a session that comes before the loop runs, while the main form
 // is built or even before the application object exists, ends the run at
 // once, before the window shows; the next run is not ended by it.
@@ -384,15 +378,11 @@ TEST(StartupShowCommandTest, ReadsOnlyWholeNumbers)
 
 // ---- the entry's steps ----------------------------------------------------
 
-namespace {
-
 // A form that cannot even be allocated its resources.
 class OutOfMemoryForm : public TForm {
 public:
     explicit OutOfMemoryForm(TComponent* owner) : TForm(owner) { throw std::bad_alloc(); }
 };
-
-} // namespace
 
 TEST_F(ApplicationTest, EntryReportsAFailedMainFormUnderTheTitleAndEndsNormally)
 {
@@ -432,3 +422,5 @@ TEST_F(ApplicationTest, EntryRunsTheMainFormUntilItCloses)
     EXPECT_EQ(Application->Title(), "ルナパ２００２");
     EXPECT_TRUE(Application->Terminated());
 }
+
+} // namespace

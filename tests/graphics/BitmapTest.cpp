@@ -256,12 +256,12 @@ TEST(TBitmap, LooksAsItsFlippedRowsAtEveryScale)
         }
 }
 
-struct Damage {
+struct BitmapDamage {
     const char* name;
     std::function<Bytes()> make;
 };
 
-std::ostream& operator<<(std::ostream& out, const Damage& damage) { return out << damage.name; }
+std::ostream& operator<<(std::ostream& out, const BitmapDamage& damage) { return out << damage.name; }
 
 Bytes With(Bytes bytes, const std::function<void(Bytes&)>& change)
 {
@@ -269,7 +269,7 @@ Bytes With(Bytes bytes, const std::function<void(Bytes&)>& change)
     return bytes;
 }
 
-class DamagedBitmap : public testing::TestWithParam<Damage> {};
+class DamagedBitmap : public testing::TestWithParam<BitmapDamage> {};
 
 TEST_P(DamagedBitmap, IsRefusedAsAnInvalidBitmap)
 {
@@ -285,41 +285,48 @@ TEST_P(DamagedBitmap, IsRefusedAsAnInvalidBitmap)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedBitmap,
     testing::Values(
-        Damage{"NoSignature", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { b[0] = 'X'; }); }},
-        Damage{"TwoPlanes", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU16(b, kBmpPlanes, 2); }); }},
-        Damage{"ZeroPlanes", [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU16(b, kBmpPlanes, 0); }); }},
-        Damage{"Empty", [] { return Bytes{}; }},
-        Damage{"SignatureOnly",
-               [] {
-                   return Bytes{'B', 'M'};
-               }},
-        Damage{"HeaderCutShort", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { b.resize(30); }); }},
-        Damage{"ColourTableCutShort", [] { return With(SmallIndexedBmp(), [](Bytes& b) { b.resize(60); }); }},
-        Damage{"LastRowCutShort", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { b.pop_back(); }); }},
-        Damage{"PixelsPastTheEnd",
-               [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpPixelsAt, b.size() + 1); }); }},
-        Damage{"PixelsInsideTheHeader",
-               [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpPixelsAt, 20); }); }},
-        Damage{"HeaderSizePastTheEnd",
-               [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpHeaderSize, 0x7FFFFFF0); }); }},
-        Damage{"CoreHeader",
-               [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpHeaderSize, 12); }); }},
-        Damage{"ZeroWidth", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpWidth, 0); }); }},
-        Damage{"NegativeWidth", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpWidth, -3); }); }},
-        Damage{"TopDownRows", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpHeight, -2); }); }},
-        Damage{"AbsurdWidth",
-               [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpWidth, 0x7FFFFFFF); }); }},
-        Damage{"AbsurdHeight",
-               [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU32(b, kBmpHeight, 0x40000000); }); }},
-        Damage{"SixteenBits",
-               [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU16(b, kBmpBitCount, 16); }); }},
-        Damage{"OneBit", [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU16(b, kBmpBitCount, 1); }); }},
-        Damage{"RunLengthEncoded",
-               [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU32(b, kBmpCompression, 1); }); }},
-        Damage{"TableOver256Colours",
-               [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU32(b, kBmpColoursUsed, 257); }); }},
-        Damage{"TablePastTheEnd",
-               [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpColoursUsed, 0x40000000); }); }}),
-    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+        BitmapDamage{"NoSignature", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { b[0] = 'X'; }); }},
+        BitmapDamage{"TwoPlanes",
+                     [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU16(b, kBmpPlanes, 2); }); }},
+        BitmapDamage{"ZeroPlanes", [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU16(b, kBmpPlanes, 0); }); }},
+        BitmapDamage{"Empty", [] { return Bytes{}; }},
+        BitmapDamage{"SignatureOnly",
+                     [] {
+                         return Bytes{'B', 'M'};
+                     }},
+        BitmapDamage{"HeaderCutShort", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { b.resize(30); }); }},
+        BitmapDamage{"ColourTableCutShort", [] { return With(SmallIndexedBmp(), [](Bytes& b) { b.resize(60); }); }},
+        BitmapDamage{"LastRowCutShort", [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { b.pop_back(); }); }},
+        BitmapDamage{
+            "PixelsPastTheEnd",
+            [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpPixelsAt, b.size() + 1); }); }},
+        BitmapDamage{"PixelsInsideTheHeader",
+                     [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpPixelsAt, 20); }); }},
+        BitmapDamage{
+            "HeaderSizePastTheEnd",
+            [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpHeaderSize, 0x7FFFFFF0); }); }},
+        BitmapDamage{"CoreHeader",
+                     [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpHeaderSize, 12); }); }},
+        BitmapDamage{"ZeroWidth",
+                     [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpWidth, 0); }); }},
+        BitmapDamage{"NegativeWidth",
+                     [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpWidth, -3); }); }},
+        BitmapDamage{"TopDownRows",
+                     [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpHeight, -2); }); }},
+        BitmapDamage{"AbsurdWidth",
+                     [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpWidth, 0x7FFFFFFF); }); }},
+        BitmapDamage{"AbsurdHeight",
+                     [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU32(b, kBmpHeight, 0x40000000); }); }},
+        BitmapDamage{"SixteenBits",
+                     [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU16(b, kBmpBitCount, 16); }); }},
+        BitmapDamage{"OneBit", [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU16(b, kBmpBitCount, 1); }); }},
+        BitmapDamage{"RunLengthEncoded",
+                     [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU32(b, kBmpCompression, 1); }); }},
+        BitmapDamage{"TableOver256Colours",
+                     [] { return With(SmallIndexedBmp(), [](Bytes& b) { PutU32(b, kBmpColoursUsed, 257); }); }},
+        BitmapDamage{
+            "TablePastTheEnd",
+            [] { return With(Bmp24(SmallPattern()), [](Bytes& b) { PutU32(b, kBmpColoursUsed, 0x40000000); }); }}),
+    [](const testing::TestParamInfo<BitmapDamage>& info) { return std::string(info.param.name); });
 
 } // namespace

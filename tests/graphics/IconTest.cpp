@@ -65,15 +65,15 @@ TEST(TIcon, ChoosesThe32x32ImageAmongSeveral)
     EXPECT_EQ(qAlpha(icon.Image().pixel(0, 0)), 0);
 }
 
-struct DepthCase {
+struct IconDepthCase {
     const char* name;
     std::function<IconImage()> image;
     std::function<QRgb(int x, int y)> expected; // the pixel read, transparency included
 };
 
-std::ostream& operator<<(std::ostream& out, const DepthCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const IconDepthCase& c) { return out << c.name; }
 
-class IconDepth : public testing::TestWithParam<DepthCase> {};
+class IconDepth : public testing::TestWithParam<IconDepthCase> {};
 
 const QRgb kTransparent = qRgba(0, 0, 0, 0);
 
@@ -92,35 +92,35 @@ QRgb Translucent(int x, int y) { return qRgba(x * 8, y * 8, 255 - x * 4, 40 + (x
 INSTANTIATE_TEST_SUITE_P(
     Depths, IconDepth,
     testing::Values(
-        DepthCase{"OneBit",
-                  [] {
-                      return MakeIconImage(
-                          32,
-                          {qRgb(0, 0, 0), qRgb(255, 255, 255)},
-                          [](int x, int y) { return std::uint8_t((x ^ y) & 1); },
-                          IsCorner,
-                          1);
-                  },
-                  [](int x, int y) {
-                      return IsCorner(x, y) ? kTransparent : (x ^ y) & 1 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-                  }},
-        DepthCase{"FourBits",
-                  [] {
-                      return MakeIconImage(
-                          32, IconColours(), [](int x, int y) { return std::uint8_t((x + y) % 7); }, IsCorner, 4);
-                  },
-                  [](int x, int y) { return IsCorner(x, y) ? kTransparent : IconColours()[(x + y) % 7]; }},
-        DepthCase{"ThirtyTwoBitsWithAlpha",
-                  // The alpha channel decides; the mask, here all set, does not.
-                  [] { return MakeIconImage32(32, Translucent, [](int, int) { return true; }); },
-                  Translucent},
-        DepthCase{"ThirtyTwoBitsWithoutAlpha",
-                  [] {
-                      return MakeIconImage32(
-                          32, [](int x, int y) { return qRgba(x * 8, y * 8, 77, 0); }, IsCorner);
-                  },
-                  [](int x, int y) { return IsCorner(x, y) ? kTransparent : qRgb(x * 8, y * 8, 77); }}),
-    [](const testing::TestParamInfo<DepthCase>& info) { return std::string(info.param.name); });
+        IconDepthCase{"OneBit",
+                      [] {
+                          return MakeIconImage(
+                              32,
+                              {qRgb(0, 0, 0), qRgb(255, 255, 255)},
+                              [](int x, int y) { return std::uint8_t((x ^ y) & 1); },
+                              IsCorner,
+                              1);
+                      },
+                      [](int x, int y) {
+                          return IsCorner(x, y) ? kTransparent : (x ^ y) & 1 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+                      }},
+        IconDepthCase{"FourBits",
+                      [] {
+                          return MakeIconImage(
+                              32, IconColours(), [](int x, int y) { return std::uint8_t((x + y) % 7); }, IsCorner, 4);
+                      },
+                      [](int x, int y) { return IsCorner(x, y) ? kTransparent : IconColours()[(x + y) % 7]; }},
+        IconDepthCase{"ThirtyTwoBitsWithAlpha",
+                      // The alpha channel decides; the mask, here all set, does not.
+                      [] { return MakeIconImage32(32, Translucent, [](int, int) { return true; }); },
+                      Translucent},
+        IconDepthCase{"ThirtyTwoBitsWithoutAlpha",
+                      [] {
+                          return MakeIconImage32(
+                              32, [](int x, int y) { return qRgba(x * 8, y * 8, 77, 0); }, IsCorner);
+                      },
+                      [](int x, int y) { return IsCorner(x, y) ? kTransparent : qRgb(x * 8, y * 8, 77); }}),
+    [](const testing::TestParamInfo<IconDepthCase>& info) { return std::string(info.param.name); });
 
 // Three 32 x 32 images told apart by their one colour, and a deeper 16 x 16 one.
 Bytes IconOfThreeDepths()
@@ -154,14 +154,14 @@ TEST(TIcon, ChoosesTheDeepestImageTheDisplayShows)
     }
 }
 
-struct Damage {
+struct IconDamage {
     const char* name;
     std::function<void(Bytes&)> change;
 };
 
-std::ostream& operator<<(std::ostream& out, const Damage& damage) { return out << damage.name; }
+std::ostream& operator<<(std::ostream& out, const IconDamage& damage) { return out << damage.name; }
 
-class DamagedIcon : public testing::TestWithParam<Damage> {};
+class DamagedIcon : public testing::TestWithParam<IconDamage> {};
 
 TEST_P(DamagedIcon, IsRefusedAsAnInvalidIcon)
 {
@@ -177,22 +177,22 @@ TEST_P(DamagedIcon, IsRefusedAsAnInvalidIcon)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedIcon,
-    testing::Values(Damage{"CursorType", [](Bytes& b) { PutU16(b, kIconType, 2); }},
-                    Damage{"Empty", [](Bytes& b) { b.clear(); }},
-                    Damage{"DirectoryCutShort", [](Bytes& b) { b.resize(12); }},
-                    Damage{"NoImages", [](Bytes& b) { PutU16(b, kIconCount, 0); }},
-                    Damage{"MoreImagesThanEntries", [](Bytes& b) { PutU16(b, kIconCount, 3000); }},
-                    Damage{"ImagePastTheEnd", [](Bytes& b) { PutU32(b, kIconEntryPosition, b.size() + 1); }},
-                    Damage{"ImageSizePastTheEnd", [](Bytes& b) { PutU32(b, kIconEntrySize, b.size()); }},
-                    Damage{"FileCutShort", [](Bytes& b) { b.resize(b.size() - 1); }},
-                    Damage{"MaskMissing",
-                           [](Bytes& b) {
-                               PutU32(b, kIconEntrySize, 40 + 1024 + 1024);
-                               b.resize(kIconImage + 40 + 1024 + 1024);
-                           }},
-                    Damage{"OddImageHeight", [](Bytes& b) { PutU32(b, kIconImageHeight, 63); }},
-                    Damage{"SixteenBits", [](Bytes& b) { PutU16(b, kIconImageBitCount, 16); }},
-                    Damage{"TwoBits", [](Bytes& b) { PutU16(b, kIconImageBitCount, 2); }}),
-    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+    testing::Values(IconDamage{"CursorType", [](Bytes& b) { PutU16(b, kIconType, 2); }},
+                    IconDamage{"Empty", [](Bytes& b) { b.clear(); }},
+                    IconDamage{"DirectoryCutShort", [](Bytes& b) { b.resize(12); }},
+                    IconDamage{"NoImages", [](Bytes& b) { PutU16(b, kIconCount, 0); }},
+                    IconDamage{"MoreImagesThanEntries", [](Bytes& b) { PutU16(b, kIconCount, 3000); }},
+                    IconDamage{"ImagePastTheEnd", [](Bytes& b) { PutU32(b, kIconEntryPosition, b.size() + 1); }},
+                    IconDamage{"ImageSizePastTheEnd", [](Bytes& b) { PutU32(b, kIconEntrySize, b.size()); }},
+                    IconDamage{"FileCutShort", [](Bytes& b) { b.resize(b.size() - 1); }},
+                    IconDamage{"MaskMissing",
+                               [](Bytes& b) {
+                                   PutU32(b, kIconEntrySize, 40 + 1024 + 1024);
+                                   b.resize(kIconImage + 40 + 1024 + 1024);
+                               }},
+                    IconDamage{"OddImageHeight", [](Bytes& b) { PutU32(b, kIconImageHeight, 63); }},
+                    IconDamage{"SixteenBits", [](Bytes& b) { PutU16(b, kIconImageBitCount, 16); }},
+                    IconDamage{"TwoBits", [](Bytes& b) { PutU16(b, kIconImageBitCount, 2); }}),
+    [](const testing::TestParamInfo<IconDamage>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -260,18 +260,18 @@ TEST(TJPEGImage, AbsurdFrameSizeIsRefusedAtDecodeWithoutAllocating)
     EXPECT_TRUE(jpeg.Bitmap().isNull());
 }
 
-struct DepthCase {
+struct DisplayDepthAndColour {
     int bitsPerPixel;
     bool grey;
     bool palette;
 };
 
-std::ostream& operator<<(std::ostream& out, const DepthCase& c)
+std::ostream& operator<<(std::ostream& out, const DisplayDepthAndColour& c)
 {
     return out << c.bitsPerPixel << (c.grey ? " grey" : " colour");
 }
 
-class DisplayDepthCase : public testing::TestWithParam<DepthCase> {};
+class DisplayDepthCase : public testing::TestWithParam<DisplayDepthAndColour> {};
 
 TEST_P(DisplayDepthCase, PaletteDisplayGetsAtMost236ColoursFromTheLibrarysQuantiser)
 {
@@ -299,9 +299,10 @@ TEST_P(DisplayDepthCase, PaletteDisplayGetsAtMost236ColoursFromTheLibrarysQuanti
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, DisplayDepthCase,
-                         testing::Values(DepthCase{8, false, true}, DepthCase{8, true, true}, DepthCase{4, false, true},
-                                         DepthCase{16, false, false}, DepthCase{32, false, false}),
-                         [](const testing::TestParamInfo<DepthCase>& info) {
+                         testing::Values(DisplayDepthAndColour{8, false, true}, DisplayDepthAndColour{8, true, true},
+                                         DisplayDepthAndColour{4, false, true}, DisplayDepthAndColour{16, false, false},
+                                         DisplayDepthAndColour{32, false, false}),
+                         [](const testing::TestParamInfo<DisplayDepthAndColour>& info) {
                              return std::to_string(info.param.bitsPerPixel) + "Bits"
                                     + (info.param.grey ? "Grey" : "Colour");
                          });
