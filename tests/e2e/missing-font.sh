@@ -76,9 +76,12 @@ if [[ -n ${E2E_SANITIZED:-} ]]; then
   echo "skip: the sanitized program cannot start with so few descriptors"
   limits=()
 fi
+# The face is looked for before the window is made, so its notice is written
+# by the time the window shows; at the lowest limits the program ends first.
+notice_written() { program_ended || main_window_exists || grep -q '^lunapa2002:' "$e2e_dir/program.err"; }
 for limit in "${limits[@]}"; do
   start_program_under bash -c 'ulimit -n "$0" && exec "$@"' "$limit"
-  sleep 2
+  poll "the program to end, show its window or write a notice at ulimit -n $limit" notice_written
   program_ended || kill -s TERM "$program_pid" 2>/dev/null || true
   poll "the program to end" program_ended
   wait "$runner_pid" || true
