@@ -4,7 +4,9 @@
 #   format     every C++ file laid out as .clang-format says
 #   build      the program and its tests (build-test)
 #   test       every test of that build: unit, offscreen widget, end-to-end
-#              under Xvfb, the strace audit, the valgrind leak check, the soak
+#              under Xvfb, the strace audit, the valgrind leak check, the soak,
+#              the packaging tests, and the package built and tested on Debian
+#              trixie and sid
 #   asan-build the same with AddressSanitizer and UndefinedBehaviorSanitizer
 #              (build-asan)
 #   asan-test  every test of the sanitized build, its installed program too
@@ -42,7 +44,7 @@ sanitizer_options=(
 )
 
 stage format scripts/check-format.sh
-stage build bash -c 'cmake -S . -B build-test -DBUILD_TESTING=ON -DLUNAPA_BUILD_BENCHMARKS=ON &&
+stage build bash -c 'cmake -S . -B build-test -DBUILD_TESTING=ON -DLUNAPA_BUILD_BENCHMARKS=ON -DLUNAPA_TEST_SUITES=ON &&
   cmake --build build-test --parallel "$1"' - "$jobs"
 # The tests run side by side: each end-to-end test has an X server, a session
 # bus and a runtime folder of its own, and fixtures order those that build on
