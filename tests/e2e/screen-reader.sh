@@ -127,11 +127,12 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")' \
 }
 
 # at_desktop_priority: puts Orca, the speech server, the accessibility bus
-# with its registry and the program back at the priority a desktop runs them
-# at, not the lower one the test command may run under (nice). Qt waits only
-# 100 ms for the bus to say whether the screen reader takes a key, then gives
-# the key to the program: on a loaded machine, Orca's own keypad Enter would
-# reach the program as Enter and press the button. Without the right to raise
+# with its registry and the program a notch ahead of other work at the
+# default priority, not at the lower one the test command may run under
+# (nice). Qt waits only 100 ms for the bus to say whether the screen reader
+# takes a key, then gives the key to the program: on a loaded machine, Orca's
+# own keypad Enter would reach the program as Enter and press the button, as
+# it did beside a two-job build at equal priority. Without the right to raise
 # a priority, nothing changes.
 at_desktop_priority() {
   local a11y launcher registry
@@ -144,7 +145,7 @@ at_desktop_priority() {
 for pid in sys.argv[1:]:
     for thread in os.listdir("/proc/%s/task" % pid):
         try:
-            os.setpriority(os.PRIO_PROCESS, int(thread), 0)
+            os.setpriority(os.PRIO_PROCESS, int(thread), -5)
         except PermissionError:
             pass' "$orca_pid" "$speechd_pid" "$launcher" $(pgrep -P "$launcher") "$registry" "$program_pid"
 }
@@ -156,6 +157,8 @@ heard() { heard_since "$1" | grep -qF -- "$2"; }
 # heard_button LINE CAPTION: from line LINE on, a button of that caption is
 # announced: the role is "push button" before at-spi2-core 2.56, "button" from it.
 heard_button() { heard_since "$1" | grep -qE -- "$2 (push )?button"; }
+# program_ended: the program has exited (a zombie until wait_exit reaps it).
+program_ended() { [[ ! -e /proc/$program_pid/stat || $(cut -d' ' -f3 "/proc/$program_pid/stat") == Z ]]; }
 # heard_window LINE CAPTION: from line LINE on, a window of that caption is
 # announced, on a line of its own: Orca up to 48 adds its role, "frame", Orca 51 does not.
 heard_window() { heard_since "$1" | grep -qE -- "^ ?$2( frame)?\.?\$"; }
@@ -322,7 +325,11 @@ echo "ok: after the press Orca says the grade, the message${cat_name:+, the name
 # caption and role, then what the window shows.
 where_from=$(($(wc -l <"$speech") + 1))
 press_key KP_Enter
-poll "Orca to say where the focus is" heard_button "$where_from" "閉じる"
+button_or_end() { heard_button "$where_from" "閉じる" || program_ended; }
+(poll "Orca to say where the focus is" button_or_end) ||
+  fail "Orca did not say where the focus is; heard: $(heard_since "$where_from" | tr '\n' ' ')"
+heard_button "$where_from" "閉じる" ||
+  fail "the keypad Enter reached the program as Enter and closed it before Orca said where the focus is; heard: $(heard_since "$where_from" | tr '\n' ' ')"
 where_says_fortune() {
   local part
   for part in "$grade" "$message_line" ${cat_name:+"$cat_name"}; do
