@@ -157,8 +157,6 @@ heard() { heard_since "$1" | grep -qF -- "$2"; }
 # heard_button LINE CAPTION: from line LINE on, a button of that caption is
 # announced: the role is "push button" before at-spi2-core 2.56, "button" from it.
 heard_button() { heard_since "$1" | grep -qE -- "$2 (push )?button"; }
-# program_ended: the program has exited (a zombie until wait_exit reaps it).
-program_ended() { [[ ! -e /proc/$program_pid/stat || $(cut -d' ' -f3 "/proc/$program_pid/stat") == Z ]]; }
 # heard_window LINE CAPTION: from line LINE on, a window of that caption is
 # announced, on a line of its own: Orca up to 48 adds its role, "frame", Orca 51 does not.
 heard_window() { heard_since "$1" | grep -qE -- "^ ?$2( frame)?\.?\$"; }
